@@ -1,0 +1,203 @@
+#include "game/game.h"
+
+#include <cstdio>
+
+namespace trelk {
+
+std::string timeText(int seconds) {
+  seconds %= kSecondsPerDay;
+  if (seconds < 0) seconds += kSecondsPerDay;  // a game that runs past midnight
+  char text[9];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+std::string moveText(const Jump& jump) {
+  return "Peg " + std::to_string(jump.from + 1) + " to hole " + std::to_string(jump.to + 1);
+}
+
+Game::Game(const Settings& settings, GameListener& listener, MoveLog* log)
+    : settings_(settings), listener_(listener), log_(log) {}
+
+void Game::setStarthole(int hole) { starthole_ = static_cast<std::int16_t>(hole); }
+
+void Game::lookChanged(int hole, HoleLook look) { listener_.lookChanged(hole, look); }
+void Game::changepointer() { listener_.changepointer(); }
+void Game::cue(Cue cue) { listener_.cue(cue); }
+
+void Game::setupBoard() {
+  for (int i = 0; i < kHoleCount; ++i) setLook(play_, i, HoleLook::Peg, *this);
+  history_.movelist.fill("");
+  play_.stuckdeclined = false;
+  moveList_ = {};
+  listener_.moveListCleared();
+  setLook(play_, starthole_, HoleLook::Empty, *this);
+  play_.holes.fill(true);
+  play_.pegcount = 14;
+  history_.movecount = 0;
+  play_.holes[starthole_] = false;
+  play_.selected = kNoHole;
+  play_.target = kNoHole;
+  // A game won before its clock's first tick files what its own clock shows.
+  clock_.elapsed = "00:00:00";
+}
+
+void Game::newgame() {
+  setupBoard();
+  showClock("00:00:00");
+  setTimers(true, false);
+}
+
+void Game::openBoard(int now) {
+  setupBoard();
+  listener_.changepointer();
+  clock_.starttime = now;
+  showClock("00:00:00");
+  clock_.label = CountdownLabel{};
+  listener_.countdownChanged(clock_.label);
+  setTimers(true, false);
+}
+
+void Game::closeBoard() { setTimers(false, false); }
+
+void Game::setPosition(const Holes& holes) {
+  play_.holes = holes;
+  play_.pegcount = 0;
+  for (int i = 0; i < kHoleCount; ++i) {
+    play_.pegcount = static_cast<std::int16_t>(play_.pegcount + (holes[i] ? 1 : 0));
+    setLook(play_, i, holes[i] ? HoleLook::Peg : HoleLook::Empty, *this);
+  }
+  play_.selected = kNoHole;
+  play_.target = kNoHole;
+  play_.stuckdeclined = false;
+  history_ = {};
+  moveList_ = {};
+  listener_.moveListCleared();
+}
+
+void Game::clickhole(int hole) {
+  trelk::clickhole(play_, hole, settings_.sounds, settings_.indicators, *this);
+}
+
+void Game::jumped() {
+  recordmove();
+  endOfGame();
+}
+
+void Game::appendLine(const std::string& line) {
+  moveList_.lines.push_back(line);
+  listener_.moveListAppended(line);
+  moveList_.selection += 1;
+  listener_.moveListSelected(moveList_.selection);
+}
+
+void Game::recordmove() {
+  if (history_.movecount >= kHistorySlots) return;  // cannot happen: at most 13 live moves
+  const Jump jump = *jumpFromTo(play_.selected, play_.target);
+  const std::string text = moveText(jump);
+  history_.movelist[history_.movecount] = text;
+  history_.jumps[history_.movecount] = jump;
+  appendLine(text);
+  ++history_.movecount;
+}
+
+void Game::endOfGame() {
+  const std::optional<GameOutcome> outcome = checkend(play_);
+  if (!outcome) return;
+  if (*outcome == GameOutcome::Won) {
+    writemoves();
+    listener_.won();
+  } else {
+    listener_.stuckOfferShown();
+    writemoves();
+    listener_.boardDisabled();
+  }
+}
+
+void Game::writemoves() {
+  if (!moveList_.lines.empty()) {
+    moveList_.selection = 0;
+    listener_.moveListSelected(0);
+  }
+  std::string value;
+  for (int i = 0; i < history_.movecount; ++i) value += history_.movelist[i] + ", ";
+  if (log_) log_->writeMoves("Puzzle" + std::to_string(starthole_ + 1), value);
+}
+
+void Game::selectMoveLine(int index) {
+  if (index < -1 || index >= static_cast<int>(moveList_.lines.size())) return;
+  moveList_.selection = index;
+}
+
+// Takes back the newest live jump, whatever was clicked since, so that holes, pegcount and
+// the history always agree.
+void Game::undomove() {
+  if (!play_.undoready || history_.movecount == 0) return;
+  --history_.movecount;
+  appendLine("Move undone");
+  play_.undoready = false;
+  if (settings_.sounds) listener_.cue(Cue::Undo);
+
+  const Jump jump = history_.jumps[history_.movecount];
+  ++play_.pegcount;
+  play_.holes[jump.to] = false;
+  setLook(play_, jump.to, HoleLook::Empty, *this);
+  play_.holes[jump.over] = true;
+  setLook(play_, jump.over, HoleLook::Peg, *this);
+  play_.holes[jump.from] = true;
+  setLook(play_, jump.from, HoleLook::Peg, *this);
+  play_.selected = jump.from;
+  play_.target = jump.to;
+  // A selection made since the jump is cancelled with its markers.
+  for (int i = 0; i < kHoleCount; ++i) {
+    if (play_.looks[i] == HoleLook::Selected) setLook(play_, i, HoleLook::Peg, *this);
+    if (play_.looks[i] == HoleLook::Target) setLook(play_, i, HoleLook::Empty, *this);
+  }
+}
+
+void Game::countdownTick(int now) {
+  CountdownLabel& label = clock_.label;
+  switch (clock_.countdown) {
+    case 0:
+      label = {true, "Ready...", Align::Left};
+      break;
+    case 1:
+      label = {true, "Set...", Align::Centre};
+      break;
+    case 2:
+      label = {true, "GO!", Align::Right};
+      break;
+    default:
+      label.visible = false;
+      break;
+  }
+  listener_.countdownChanged(label);
+  if (clock_.countdown < 3) {
+    ++clock_.countdown;
+    return;
+  }
+  clock_.countdown = 0;
+  clock_.starttime = now;
+  setTimers(false, true);
+}
+
+void Game::clockTick(int now) {
+  const std::string text = timeText(now - clock_.starttime);
+  showClock(text);
+  clock_.elapsed = text;
+}
+
+void Game::clockSwitch() { setTimers(clock_.countdownRunning, !clock_.clockRunning); }
+
+void Game::showClock(const std::string& text) {
+  clock_.display = text;
+  listener_.clockShown(text);
+}
+
+void Game::setTimers(bool countdownRunning, bool clockRunning) {
+  clock_.countdownRunning = countdownRunning;
+  clock_.clockRunning = clockRunning;
+  listener_.timersChanged(countdownRunning, clockRunning);
+}
+
+}  // namespace trelk

@@ -1,0 +1,109 @@
+// A game from its first click to its end: history and undo, countdown and clock, new game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/listener.h"
+#include "rules/rules.h"
+#include "store/settings.h"
+
+namespace trelk {
+
+inline constexpr int kHistorySlots = 101;
+inline constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+// The moves that still count, each with the jump it made.
+struct History {
+  std::array<std::string, kHistorySlots> movelist{};
+  std::array<Jump, kHistorySlots> jumps{};
+  std::int16_t movecount = 0;
+};
+
+// The running transcript shown in the move list, undone moves included.
+struct MoveList {
+  std::vector<std::string> lines;
+  int selection = -1;  // -1: no line selected
+};
+
+struct Clock {
+  std::int16_t countdown = 0;  // 0 before "Ready...", 1..3 while "Ready...", "Set...", "GO!" show
+  int starttime = 0;           // seconds since midnight
+  std::string elapsed;         // "hh:mm:ss", as the clock last showed it
+  std::string display = "00:00:00";
+  CountdownLabel label;
+  bool countdownRunning = false;  // Timer2
+  bool clockRunning = false;      // Timer1
+};
+
+// "hh:mm:ss" of a duration in seconds, taken modulo a day so it is always valid.
+std::string timeText(int seconds);
+
+// "Peg 6 to hole 1" for the jump from hole index 5 into hole index 0.
+std::string moveText(const Jump& jump);
+
+class Game : private ClickEvents {
+ public:
+  // `settings` is read at the moment of each click and undo; `log` may be null.
+  Game(const Settings& settings, GameListener& listener, MoveLog* log = nullptr);
+
+  const Play& play() const { return play_; }
+  const History& history() const { return history_; }
+  const MoveList& moveList() const { return moveList_; }
+  const Clock& clock() const { return clock_; }
+  std::int16_t starthole() const { return starthole_; }
+
+  // The start-position window's choice. REQUIRES: 0 <= hole < 15.
+  void setStarthole(int hole);
+  void setMoveLog(MoveLog* log) { log_ = log; }
+
+  // The board window was created at `now` (seconds since midnight): a new game, the pointers,
+  // the clock at "00:00:00", the countdown running and the clock stopped.
+  void openBoard(int now);
+  // The board window was unloaded: its timers stop.
+  void closeBoard();
+
+  void clickhole(int hole);
+  void undomove();
+  void newgame();
+  // The player picked a line of the move list.
+  void selectMoveLine(int index);
+
+  void countdownTick(int now);
+  void clockTick(int now);
+  void clockSwitch();
+
+  // The stuck offer's answers; the windows hide, enable and close around them.
+  void stuckYes() { newgame(); }
+  void stuckNo() { play_.stuckdeclined = true; }
+
+  // Sets up an arbitrary position with no selection and an empty history (for tests and tools).
+  void setPosition(const Holes& holes);
+
+ private:
+  void lookChanged(int hole, HoleLook look) override;
+  void cue(Cue cue) override;
+  void changepointer() override;
+  void jumped() override;
+
+  void setupBoard();
+  void appendLine(const std::string& line);
+  void recordmove();
+  void endOfGame();
+  void writemoves();
+  void setTimers(bool countdownRunning, bool clockRunning);
+  void showClock(const std::string& text);
+
+  const Settings& settings_;
+  GameListener& listener_;
+  MoveLog* log_;
+  Play play_;
+  History history_;
+  MoveList moveList_;
+  Clock clock_;
+  std::int16_t starthole_ = 0;
+};
+
+}  // namespace trelk

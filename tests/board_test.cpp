@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "rules/board.h"
+#include "rules/rules.h"
+#include "tests/board_helpers.h"
+
+namespace trelk {
+namespace {
+
+using test::board;
+
+// Row and place of a hole index, counted as the board is laid out.
+std::pair<int, int> rowPlace(int index) {
+  const int firsts[] = {0, 5, 9, 12, 14};
+  int row = 4;
+  while (firsts[row] > index) --row;
+  return {row, index - firsts[row]};
+}
+
+int indexOf(int row, int place) {
+  const int firsts[] = {0, 5, 9, 12, 14};
+  if (row < 0 || row > 4 || place < 0 || place > 4 - row) return -1;
+  return firsts[row] + place;
+}
+
+TEST(JumpTable, HoldsExactlyTheStraightLineJumpsOfTheTriangle) {
+  // Derived afresh from the geometry: every two-step line of three existing holes.
+  const std::pair<int, int> steps[] = {{0, 1}, {0, -1}, {1, 0}, {1, -1}, {-1, 0}, {-1, 1}};
+  std::set<std::tuple<int, int, int>> derived;
+  for (int i = 0; i < kHoleCount; ++i) {
+    auto [r, p] = rowPlace(i);
+    for (auto [dr, dp] : steps) {
+      const int over = indexOf(r + dr, p + dp);
+      const int to = indexOf(r + 2 * dr, p + 2 * dp);
+      if (over >= 0 && to >= 0) derived.insert({i, over, to});
+    }
+  }
+  std::set<std::tuple<int, int, int>> table;
+  for (const Jump& j : JumpTable) table.insert({j.from, j.over, j.to});
+  EXPECT_EQ(derived, table);
+  EXPECT_EQ(JumpTable.size(), 36u);
+  EXPECT_TRUE(std::is_sorted(JumpTable.begin(), JumpTable.end(), [](const Jump& a, const Jump& b) {
+    return std::pair(a.from, a.to) < std::pair(b.from, b.to);
+  }));
+}
+
+TEST(JumpTable, EveryJumpHasItsReverseAndIsFoundByItsEnds) {
+  for (const Jump& j : JumpTable) {
+    SCOPED_TRACE(testing::Message() << j.from << " over " << j.over << " to " << j.to);
+    const std::optional<Jump> back = jumpFromTo(j.to, j.from);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->over, j.over);
+    EXPECT_EQ(jumpFromTo(j.from, j.to), j);
+  }
+  EXPECT_FALSE(jumpFromTo(0, 1).has_value());
+  EXPECT_FALSE(jumpFromTo(kNoHole, 0).has_value());
+  EXPECT_FALSE(jumpFromTo(0, kNoHole).has_value());
+}
+
+TEST(JumpTable, MiddlesOfTheSidesHaveFourJumpsOutAndInAndTheRestTwo) {
+  for (int hole = 0; hole < kHoleCount; ++hole) {
+    SCOPED_TRACE(hole);
+    const int out = jumpsFrom(hole).count;
+    const auto in = std::count_if(JumpTable.begin(), JumpTable.end(), [&](const Jump& j) { return j.to == hole; });
+    const int expected = (hole == 2 || hole == 9 || hole == 11) ? 4 : 2;
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(in, expected);
+  }
+}
+
+TEST(JumpTable, NeighboursOnLinesOfTwoAreNoJumpPair) {
+  const std::pair<int, int> pairs[] = {{1, 5}, {3, 8}, {12, 13}};
+  for (auto [a, b] : pairs)
+    for (const Jump& j : JumpTable) {
+      EXPECT_FALSE(j.from == a && j.over == b) << a << "," << b;
+      EXPECT_FALSE(j.from == b && j.over == a) << a << "," << b;
+    }
+}
+
+TEST(JumpTable, FirstJumpsIntoEachStartHole) {
+  for (int start = 0; start < kHoleCount; ++start) {
+    SCOPED_TRACE(start);
+    const Holes holes = test::startBoard(start);
+    std::vector<Jump> legal;
+    for (const Jump& j : JumpTable)
+      if (isLegal(j, holes)) legal.push_back(j);
+    const std::size_t expected = (start == 2 || start == 9 || start == 11) ? 4 : 2;
+    EXPECT_EQ(legal.size(), expected);
+    for (const Jump& j : legal) EXPECT_EQ(j.to, start);
+  }
+  // Start at hole 1: from 3 over 2, and from 10 over 6.
+  const Holes holes = test::startBoard(0);
+  std::vector<Jump> legal;
+  for (const Jump& j : JumpTable)
+    if (isLegal(j, holes)) legal.push_back(j);
+  EXPECT_EQ(legal, (std::vector<Jump>{{2, 1, 0}, {9, 5, 0}}));
+}
+
+TEST(HolePlaces, BoxesSitOnTheBoardWindowInRowsOf54321) {
+  for (int i = 0; i < kHoleCount; ++i) {
+    const TwipPoint p = kHolePlaces[i];
+    EXPECT_GE(p.left, 0);
+    EXPECT_LE(p.left + kHoleBoxTwips, 7200);
+    EXPECT_LE(p.top + kHoleBoxTwips, 5700);
+  }
+  // Each row sits lower than the one above it.
+  for (int i = 1; i < kHoleCount; ++i)
+    if (rowPlace(i).first > rowPlace(i - 1).first) {
+      EXPECT_GT(kHolePlaces[i].top, kHolePlaces[i - 1].top + 400);
+    }
+}
+
+struct StuckCase {
+  const char* name;
+  const char* board;
+  bool canMove;
+};
+
+class StuckTest : public testing::TestWithParam<StuckCase> {};
+
+TEST_P(StuckTest, PegCanMoveLooksOnlyAtFromAndOver) {
+  EXPECT_EQ(pegCanMove(board(GetParam().board)), GetParam().canMove);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, StuckTest,
+    testing::Values(
+        // holes 12 and 13: neighbours on a line of two
+        StuckCase{"Holes12And13", "...........oo..", false},
+        // holes 9, 10, 11: no legal jump, but neighbours along a line count
+        StuckCase{"Holes9To11", "........ooo....", true},
+        // holes 7 and 11: 11 can jump over 7 into 2
+        StuckCase{"Holes7And11", "......o...o....", true},
+        StuckCase{"OnePeg", "..............o", false},
+        StuckCase{"Empty", "...............", false},
+        StuckCase{"Corners", "o...o.........o", false},
+        StuckCase{"Full", "ooooooooooooooo", true},
+        StuckCase{"Holes1And5", "o...o..........", false},
+        StuckCase{"Holes2And6", ".o...o.........", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StuckTest, EveryTableEntryAloneCanMove) {
+  for (const Jump& j : JumpTable) {
+    Holes holes{};
+    holes[j.from] = holes[j.over] = true;
+    EXPECT_TRUE(pegCanMove(holes)) << j.from << " over " << j.over;
+  }
+}
+
+TEST(Checkend, WonNeedsExactlyOnePegAndStuckNeedsNoDecline) {
+  Play play;
+  play.holes = board("...........oo..");
+  play.pegcount = 2;
+  EXPECT_EQ(checkend(play), GameOutcome::Stuck);
+  play.stuckdeclined = true;
+  EXPECT_EQ(checkend(play), std::nullopt);
+  play.holes = board("..............o");
+  play.pegcount = 1;
+  EXPECT_EQ(checkend(play), GameOutcome::Won);  // even with the offer declined
+  play.holes = board("........ooo....");
+  play.pegcount = 3;
+  play.stuckdeclined = false;
+  EXPECT_EQ(checkend(play), std::nullopt);
+}
+
+}  // namespace
+}  // namespace trelk
