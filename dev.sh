@@ -48,6 +48,17 @@ case "${1:-}" in
     ctest --test-dir build --output-on-failure
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DTRELK_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure
+    if command -v clang++ >/dev/null; then
+      build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DTRELK_FUZZ=ON -DTRELK_TESTS=OFF -DTRELK_GUI=OFF
+      for f in build-fuzz/tests/fuzz/fuzz_*; do
+        [ -x "$f" ] || continue
+        name=${f##*/fuzz_}
+        mkdir -p "build-fuzz/corpus/$name"
+        echo "Fuzzing $name for 20 s"
+        "$f" -max_total_time=20 -timeout=5 "build-fuzz/corpus/$name" "tests/fuzz/corpus/$name" 2>&1 | tail -n 3
+      done
+    fi
     ;;
   *)
     echo "usage: $0 play|test" >&2
