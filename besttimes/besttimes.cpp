@@ -1,0 +1,94 @@
+#include "besttimes/besttimes.h"
+
+#include <optional>
+#include <string_view>
+
+namespace trelk {
+
+namespace {
+
+// Each operation writes its names in its own letter case; a name it creates keeps that case.
+constexpr std::array<const char*, kRanks> kListSections{"First", "second", "third", "fourth", "fifth"};
+constexpr std::array<const char*, kRanks> kRankSections{"First", "Second", "Third", "Fourth", "Fifth"};
+constexpr std::array<const char*, kRanks> kMoveSections{"first", "second", "third", "fourth", "fifth"};
+
+// A time compares field by field: hours, then minutes, then seconds.
+std::optional<int> timeFields(std::string_view text) {
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
+  int fields = 0;
+  for (std::size_t i : {0, 1, 3, 4, 6, 7}) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    fields = fields * 10 + (text[i] - '0');
+  }
+  return fields;
+}
+
+// Hand-edited values, "-" cached by a listing and blanks all rank with the empty ranks.
+int storedFields(std::string_view text) {
+  static const int kEmpty = *timeFields(kEmptyTime);
+  return timeFields(text).value_or(kEmpty);
+}
+
+bool isClockTime(std::string_view text) {
+  const std::optional<int> fields = timeFields(text);
+  return fields && *fields / 100 % 100 < 60 && *fields % 100 < 60;
+}
+
+struct Entry {
+  std::string name;
+  std::string time;
+  std::string date;
+};
+
+}  // namespace
+
+int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& playername,
+                 const std::string& date) {
+  if (!isClockTime(elapsed)) return 0;
+  std::array<int, kRanks> stored{};
+  for (int r = 0; r < kRanks; ++r) stored[r] = storedFields(ini.readini(kRankSections[r], "time", kEmptyTime));
+
+  const int mine = *timeFields(elapsed);
+  int k = 0;  // the new rank, counted from 0
+  if (mine > stored[0]) {
+    k = 1;
+    while (k < kRanks && mine >= stored[k]) ++k;
+    if (k == kRanks) return 0;
+  }
+
+  std::array<Entry, kRanks> moving;
+  for (int r = k; r < kRanks - 1; ++r) {
+    const char* section = kMoveSections[r];
+    moving[r] = {ini.readini(section, "name", ""), ini.readini(section, "time", ""), ini.readini(section, "date", "")};
+  }
+  const auto file = [&](int r, const Entry& entry) {
+    ini.storeini(kMoveSections[r], "name", entry.name);
+    ini.storeini(kMoveSections[r], "time", entry.time);
+    ini.storeini(kMoveSections[r], "date", entry.date);
+  };
+  file(k, {playername, elapsed, date});
+  for (int r = k; r < kRanks - 1; ++r) file(r + 1, moving[r]);
+  return k + 1;
+}
+
+std::array<std::string, kRanks> listbesttimes(IniMod& ini) {
+  ini.clearcache();
+  std::array<std::string, kRanks> texts;
+  std::array<std::string, kRanks> times;
+  for (int r = 0; r < kRanks; ++r) {
+    const std::string name = ini.readini(kListSections[r], "name", "-");
+    times[r] = ini.readini(kListSections[r], "time", "-");
+    const std::string date = ini.readini(kListSections[r], "date", "-");
+    texts[r] = name + " with " + times[r] + " on " + date;
+  }
+  for (int r = 0; r < kRanks; ++r)
+    if (times[r] == kEmptyTime) texts[r].clear();
+  return texts;
+}
+
+void clearbesttimes(IniMod& ini) {
+  ini.clearcache();
+  for (const char* section : kRankSections) ini.storeini(section, "Time", kEmptyTime);
+}
+
+}  // namespace trelk

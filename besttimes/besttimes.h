@@ -1,0 +1,30 @@
+// The five best times, kept only in the settings file: sections "First" to "Fifth", each
+// with "name", "time" ("hh:mm:ss") and "date". "99:99:99" marks an empty rank.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "store/inimod.h"
+
+namespace trelk {
+
+inline constexpr int kRanks = 5;
+inline constexpr char kEmptyTime[] = "99:99:99";
+
+// Files a won game's time. A time equal to rank 1's goes ahead of it, one equal to a later
+// rank's goes behind it; the ranks below the new one move down and the old rank 5 leaves.
+// A stored time that is not "hh:mm:ss" of digits ranks like an empty rank.
+// Returns the new rank 1..5, or 0 when the time ranks nowhere or `elapsed` is not a time of
+// the clock (digits "hh:mm:ss", minutes and seconds below 60); nothing is written then.
+int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& playername,
+                 const std::string& date);
+
+// Empties the cache and returns one text per rank, "name with time on date", "-" standing
+// for what is missing; "" for a rank whose time is "99:99:99".
+std::array<std::string, kRanks> listbesttimes(IniMod& ini);
+
+// Empties the cache and writes "99:99:99" as every rank's time; names and dates stay.
+void clearbesttimes(IniMod& ini);
+
+}  // namespace trelk

@@ -1,0 +1,110 @@
+#include "store/inimod.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "store/profile.h"
+#include "store/text.h"
+
+namespace trelk {
+
+namespace {
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+std::string_view trimSpaces(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Both names, eight bytes at a time.
+std::uint64_t hashOf(const CacheName& section, const CacheName& key) {
+  static_assert(kCacheNameLength % 8 == 0);
+  std::uint64_t hash = 0;
+  for (const CacheName* name : {&section, &key}) {
+    for (std::size_t i = 0; i < kCacheNameLength; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, name->data() + i, 8);
+      hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+      hash ^= hash >> 29;
+    }
+  }
+  return hash;
+}
+
+}  // namespace
+
+CacheName cacheName(std::string_view name) {
+  // Names match in the cache as in the file, or a write under " Player" would leave a read
+  // of "Player" with the value from before it.
+  const std::string text = profileText(name);
+  CacheName out;
+  out.fill(' ');
+  const std::size_t length = std::min(text.size(), out.size());
+  for (std::size_t i = 0; i < length; ++i) {
+    out[i] = asciiUpper(text[i]);
+  }
+  return out;
+}
+
+void IniMod::setinifile(std::filesystem::path path) {
+  if (isBlank(path.native())) path.clear();
+  inipath_ = std::move(path);
+}
+
+std::string IniMod::readini(std::string_view section, std::string_view key, std::string_view def) {
+  if (inipath_.empty()) return stripnul(trimSpaces(def));
+  std::string value = cachelookup(section, key);
+  if (value.empty()) value = fileread(section, key, def);
+  return stripnul(value);
+}
+
+std::int16_t IniMod::storeini(std::string_view section, std::string_view key, std::string_view value) {
+  if (inipath_.empty()) return 0;
+  if (isBlank(section) || isBlank(key) || isBlank(value)) return 0;
+  if (profileWrite(inipath_, section, key, value) == 0) return 0;
+
+  // Without this a read after the write would still give what was cached before it.
+  IniEntry entry{cacheName(section), cacheName(key), profileText(value)};
+  const std::size_t i = find(entry.section, entry.key);
+  if (i < inicache_.size())
+    inicache_[i].value = std::move(entry.value);
+  else
+    append(std::move(entry));
+  return 1;
+}
+
+void IniMod::clearcache() {
+  inicache_.clear();
+  hashes_.clear();
+}
+
+std::string IniMod::cachelookup(std::string_view section, std::string_view key) const {
+  if (inicache_.empty()) return {};
+  const std::size_t i = find(cacheName(section), cacheName(key));
+  return i < inicache_.size() ? std::string(trimSpaces(inicache_[i].value)) : std::string();
+}
+
+std::size_t IniMod::find(const CacheName& section, const CacheName& key) const {
+  const std::uint64_t hash = hashOf(section, key);
+  for (std::size_t i = 0; i < inicache_.size(); ++i)
+    if (hashes_[i] == hash && inicache_[i].section == section && inicache_[i].key == key) return i;
+  return inicache_.size();
+}
+
+void IniMod::append(IniEntry entry) {
+  hashes_.push_back(hashOf(entry.section, entry.key));
+  inicache_.push_back(std::move(entry));
+}
+
+std::string IniMod::fileread(std::string_view section, std::string_view key, std::string_view def) {
+  std::string value(trimSpaces(stripnul(profileRead(inipath_, section, key, def))));
+  append({cacheName(section), cacheName(key), value});
+  return value;
+}
+
+std::string IniMod::stripnul(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
+
+}  // namespace trelk

@@ -1,0 +1,70 @@
+// The settings store: one profile file and a cache of the values read from it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trelk {
+
+inline constexpr std::size_t kCacheNameLength = 40;
+
+// A section or key name as the cache holds it: as profileText gives it, in upper case, cut
+// or filled out with spaces to 40 characters.
+using CacheName = std::array<char, kCacheNameLength>;
+CacheName cacheName(std::string_view name);
+
+struct IniEntry {
+  CacheName section;
+  CacheName key;
+  std::string value;  // as fileread delivered it, or as a write left it
+};
+
+// Reads go through a cache that keeps every value read from the file, in the order read,
+// until clearcache; the first entry for a section and key decides, and an empty one counts
+// as not cached. Names match in the cache by their first 40 characters, in the file whole.
+// A successful write puts its value in the cache too, so later reads see it.
+class IniMod {
+ public:
+  // Names the settings file. A blank path leaves the store without a file.
+  void setinifile(std::filesystem::path path);
+  const std::filesystem::path& inipath() const { return inipath_; }
+
+  // Returns the cached value, else the file's (else `def`), cut at its first NUL.
+  // Without a file: `def` trimmed, cut at its first NUL, and the cache untouched.
+  std::string readini(std::string_view section, std::string_view key, std::string_view def);
+
+  // Writes `value` untrimmed. Returns 1 when written; 0 without a file, when a name or the
+  // value is blank or holds a line break or NUL, or when the write failed (the file is then
+  // as it was).
+  std::int16_t storeini(std::string_view section, std::string_view key, std::string_view value);
+
+  void clearcache();
+
+  // Returns the value of the first entry for this section and key, trimmed; "" when none.
+  std::string cachelookup(std::string_view section, std::string_view key) const;
+
+  // Reads the value from the file (`def` when missing), cut at its first NUL and trimmed,
+  // and appends it to the cache, whatever it is.
+  std::string fileread(std::string_view section, std::string_view key, std::string_view def);
+
+  // Returns `text` up to its first NUL.
+  static std::string stripnul(std::string_view text);
+
+  std::size_t inicount() const { return inicache_.size(); }
+
+ private:
+  // Returns the index of the first entry for these names; inicount() when there is none.
+  std::size_t find(const CacheName& section, const CacheName& key) const;
+  void append(IniEntry entry);
+
+  std::filesystem::path inipath_;
+  std::vector<IniEntry> inicache_;
+  std::vector<std::uint64_t> hashes_;  // of each entry's names, to skip most of them quickly
+};
+
+}  // namespace trelk

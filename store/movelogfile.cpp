@@ -1,0 +1,14 @@
+#include "store/movelogfile.h"
+
+#include "store/paths.h"
+#include "store/profile.h"
+
+namespace trelk {
+
+MoveLogFile::MoveLogFile(std::filesystem::path programDir) : path_(movesPath(programDir)) {}
+
+void MoveLogFile::writeMoves(const std::string& key, const std::string& value) {
+  profileWrite(path_, "Moves", key, value);
+}
+
+}  // namespace trelk

@@ -1,0 +1,22 @@
+// The move log "moves.txt" beside the program file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "game/listener.h"
+
+namespace trelk {
+
+// Writes each ended game's moves to section "Moves" straight to the file, not through the
+// settings store's cache. A failed write is ignored: the file keeps what it had.
+class MoveLogFile : public MoveLog {
+ public:
+  explicit MoveLogFile(std::filesystem::path programDir);
+  void writeMoves(const std::string& key, const std::string& value) override;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace trelk

@@ -1,0 +1,242 @@
+#include "store/profile.h"
+
+#include <array>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "store/text.h"
+
+namespace trelk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+std::string_view trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The length of the valid UTF-8 sequence that starts `text`, or 0.
+std::size_t utf8Length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // overlong
+    if (lead == 0xED) high = 0x9F;  // surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;   // overlong
+    if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return length;
+}
+
+// Windows-1252 code points of the bytes 0x80..0x9F; its five unused bytes keep their own.
+constexpr std::array<char16_t, 32> kCp1252High{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  }
+  out += static_cast<char>(0x80 | (c & 0x3F));
+}
+
+// Decides byte by byte, so a file that is partly UTF-8 (lines we added to an older
+// Windows-1252 file) reads right in both parts.
+std::string decode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    std::size_t length = utf8Length(text);
+    if (length > 0) {
+      out.append(text.substr(0, length));
+    } else {
+      const auto byte = static_cast<unsigned char>(text[0]);
+      appendUtf8(out, byte < 0xA0 ? kCp1252High[byte - 0x80] : char32_t{byte});
+      length = 1;
+    }
+    text.remove_prefix(length);
+  }
+  return out;
+}
+
+bool isAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// `inFile` is a name as the file has it, `wanted` one as profileText gives it.
+bool sameName(std::string_view inFile, std::string_view wanted) {
+  inFile = trim(inFile);
+  if (isAscii(inFile)) return equalNoCase(inFile, wanted);
+  return equalNoCase(decode(inFile), wanted);
+}
+
+// Where a key's value is in a file's text, or where the key would go.
+struct Place {
+  bool found = false;
+  std::size_t valueBegin = 0;  // the raw value, untrimmed, without the line end
+  std::size_t valueEnd = 0;
+  bool sectionFound = false;
+  std::size_t sectionEnd = 0;  // just past the first such section's last line that is not blank
+};
+
+Place locate(std::string_view file, std::string_view sectionName, std::string_view keyName) {
+  const std::string section = profileText(sectionName);
+  const std::string key = profileText(keyName);
+  Place place;
+  bool inSection = false;  // in a section of that name
+  bool inFirst = false;    // in the first of them, where a new key goes
+  std::size_t begin = file.starts_with(kBom) ? kBom.size() : 0;
+  while (begin < file.size()) {
+    const std::size_t newline = file.find('\n', begin);
+    const std::size_t next = newline == std::string_view::npos ? file.size() : newline + 1;
+    std::size_t end = newline == std::string_view::npos ? file.size() : newline;
+    if (newline != std::string_view::npos && end > begin && file[end - 1] == '\r') --end;
+    const std::string_view line = file.substr(begin, end - begin);
+    const std::string_view text = trim(line);
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
+      inSection = sameName(text.substr(1, text.size() - 2), section);
+      inFirst = inSection && !place.sectionFound;
+      if (inFirst) {
+        place.sectionFound = true;
+        place.sectionEnd = next;
+      }
+    } else if (inSection) {
+      if (inFirst && !text.empty()) place.sectionEnd = next;
+      const std::size_t equals = line.find('=');
+      if (equals != std::string_view::npos && sameName(line.substr(0, equals), key)) {
+        place.found = true;
+        place.valueBegin = begin + equals + 1;
+        place.valueEnd = end;
+        return place;
+      }
+    }
+    begin = next;
+  }
+  return place;
+}
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readAll(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in.tellg();
+  if (!in || size < 0) return std::nullopt;
+  std::string data(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(data.data(), size)) return std::nullopt;
+  return data;
+}
+
+bool holdsLineBreak(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// The file's own line end, taken from its first line; LF for a file that has none yet.
+std::string_view lineEnd(std::string_view file) {
+  const std::size_t newline = file.find('\n');
+  if (newline != std::string_view::npos && newline > 0 && file[newline - 1] == '\r') return "\r\n";
+  return "\n";
+}
+
+// Writes `content` beside `path` and renames it into place, so that no moment leaves a
+// half-written file behind.
+bool replaceFile(const fs::path& path, std::string_view content) {
+  fs::path temp = path;
+  temp += ".tmp";
+  std::error_code error;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    if (!out) {
+      fs::remove(temp, error);
+      return false;
+    }
+  }
+  const fs::file_status old = fs::status(path, error);
+  if (!error && fs::exists(old)) fs::permissions(temp, old.permissions(), error);
+  fs::rename(temp, path, error);
+  if (error) {
+    fs::remove(temp, error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string profileRead(const fs::path& path, std::string_view section, std::string_view key,
+                        std::string_view def) {
+  const std::optional<std::string> file = readAll(path);
+  if (!file) return std::string(def);
+  const Place place = locate(*file, section, key);
+  if (!place.found) return std::string(def);
+  return profileText(std::string_view(*file).substr(place.valueBegin, place.valueEnd - place.valueBegin));
+}
+
+std::string profileText(std::string_view text) {
+  text = trim(text);
+  return isAscii(text) ? std::string(text) : decode(text);
+}
+
+int profileWrite(const fs::path& path, std::string_view section, std::string_view key,
+                 std::string_view value) {
+  if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) return 0;
+  if (key.find('=') != std::string_view::npos || trim(key).starts_with('[')) return 0;
+
+  std::error_code error;
+  const bool exists = fs::exists(path, error);
+  if (error) return 0;
+  std::string file;
+  if (exists) {
+    std::optional<std::string> old = readAll(path);
+    if (!old) return 0;
+    file = std::move(*old);
+  }
+
+  const std::string_view eol = lineEnd(file);
+  const Place place = locate(file, section, key);
+  if (place.found) {
+    file.replace(place.valueBegin, place.valueEnd - place.valueBegin, value);
+  } else {
+    const std::size_t at = place.sectionFound ? place.sectionEnd : file.size();
+    const std::size_t body = std::string_view(file).starts_with(kBom) ? kBom.size() : 0;
+    std::string added;
+    if (at > body && file[at - 1] != '\n') added += eol;  // a last line without its line end
+    if (!place.sectionFound) added.append("[").append(section).append("]").append(eol);
+    added.append(key).append("=").append(value).append(eol);
+    file.insert(at, added);
+  }
+  return replaceFile(path, file) ? 1 : 0;
+}
+
+}  // namespace trelk

@@ -1,0 +1,42 @@
+// The settings and the player's name in the settings file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "store/inimod.h"
+#include "store/settings.h"
+
+namespace trelk {
+
+// Reads pegcolor, sounds, indicators and identifiers, in that order; what is missing or
+// malformed takes its default.
+void readsettings(IniMod& ini, Settings& settings);
+
+// Writes the same four, in the same order, the flags as "True" or "False".
+void writesettings(IniMod& ini, const Settings& settings);
+
+// The name window's load: sets `playername` from the file ("Player" when missing) and
+// returns it for the name box.
+std::string readplayername(IniMod& ini, Settings& settings);
+
+// Enter in the name box: `boxText` without trailing spaces, or "Player" when that is empty,
+// becomes `playername` and is stored. Returns that name, which the box then shows.
+std::string setplayername(IniMod& ini, Settings& settings, std::string_view boxText);
+
+// The end of the name entry: clears `renaming`. Returns true when the start-position window
+// opens next, i.e. the name window was not opened from the options window.
+bool endnameentry(Settings& settings);
+
+// Returns the colour of a stored text: a whole number in decimal digits with an optional sign
+// that fits 16 bits, else 2.
+std::int16_t colourFromText(std::string_view text);
+
+// Returns the flag of a stored text: "True"/"False" in any letter case, or a number, zero
+// meaning false; `def` for anything else, a blank text included.
+bool flagFromText(std::string_view text, bool def);
+
+inline const char* flagText(bool flag) { return flag ? "True" : "False"; }
+
+}  // namespace trelk

@@ -1,0 +1,169 @@
+// The five best times: filing, listing and clearing, on the settings file.
+#include "besttimes/besttimes.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/store_fixture.h"
+
+namespace trelk {
+namespace {
+
+using test::readFile;
+using test::writeFile;
+using Texts = std::array<std::string, kRanks>;
+
+constexpr const char* kSections[] = {"First", "Second", "Third", "Fourth", "Fifth"};
+
+// Ranks named N1..N5 and dated D1..D5, with these times; nullptr leaves out the time key.
+std::string table(const std::array<const char*, kRanks>& times) {
+  std::string file;
+  for (int r = 0; r < kRanks; ++r) {
+    const std::string n = std::to_string(r + 1);
+    file += "[" + std::string(kSections[r]) + "]\nname=N" + n + "\n";
+    if (times[r]) file += "time=" + std::string(times[r]) + "\n";
+    file += "date=D" + n + "\n";
+  }
+  return file;
+}
+
+using BestTimesTest = test::IniFileTest;
+
+const std::array<const char*, kRanks> kFull{"00:01:00", "00:02:00", "00:03:00", "00:04:00", "00:05:00"};
+
+struct RankCase {
+  const char* name;
+  std::array<const char*, kRanks> times;
+  const char* elapsed;
+  int rank;
+};
+void PrintTo(const RankCase& c, std::ostream* out) { *out << c.name; }
+
+class Ranking : public BestTimesTest, public testing::WithParamInterface<RankCase> {};
+
+TEST_P(Ranking, FilesAtItsRank) {
+  const RankCase& c = GetParam();
+  const std::string before = table(c.times);
+  writeFile(path, before);
+  ASSERT_EQ(savebesttime(ini, c.elapsed, "Me", "today"), c.rank);
+  if (c.rank == 0) {
+    EXPECT_EQ(readFile(path), before);
+    return;
+  }
+  const Texts shown = listbesttimes(ini);
+  EXPECT_EQ(shown[c.rank - 1], std::string("Me with ") + c.elapsed + " on today");
+  for (int r = c.rank; r < kRanks; ++r) {
+    SCOPED_TRACE(r);
+    const std::string was = std::to_string(r);  // the rank above, moved down
+    const char* time = c.times[r - 1] ? c.times[r - 1] : kEmptyTime;
+    EXPECT_EQ(shown[r], std::string(time) == kEmptyTime ? "" : "N" + was + " with " + time + " on D" + was);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Ranking,
+    testing::Values(
+        RankCase{"ninetySecondsBeatsTwoMinutesTen", {"00:02:10", nullptr, nullptr, nullptr, nullptr}, "00:01:30", 1},
+        RankCase{"equalToFirstGoesAhead", kFull, "00:01:00", 1},
+        RankCase{"equalToThirdGoesBehind", kFull, "00:03:00", 4},
+        RankCase{"betweenSecondAndThird", kFull, "00:02:30", 3},
+        RankCase{"equalToFifthTakesNoRank", kFull, "00:05:00", 0},
+        RankCase{"laterThanAllTakesNoRank", kFull, "01:00:00", 0},
+        RankCase{"hoursBeforeMinutes", {"00:10:00", "01:00:00", nullptr, nullptr, nullptr}, "00:59:59", 2},
+        RankCase{"minutesBeforeSeconds", {"00:01:59", "00:03:00", nullptr, nullptr, nullptr}, "00:02:01", 2},
+        RankCase{"missingTimesAreEmptyRanks", {"00:01:00", nullptr, nullptr, nullptr, nullptr}, "23:59:59", 2},
+        RankCase{"clearedRanksAreEmpty", {"00:01:00", "99:99:99", "99:99:99", "99:99:99", "99:99:99"}, "02:00:00", 2},
+        RankCase{"fifthOnly", {"00:01:00", "00:02:00", "00:03:00", "00:04:00", nullptr}, "00:04:00", 5},
+        RankCase{"dashRanksAsEmpty", {"00:01:00", "-", "00:03:00", "00:04:00", "00:05:00"}, "00:09:00", 2},
+        RankCase{"blankRanksAsEmpty", {"00:01:00", "00:02:00", "00:03:00", "00:04:00", ""}, "00:09:00", 5},
+        RankCase{"garbageRanksAsEmpty", {"00:01:00", "00:02:00", "1:2:3", "0a:00:00", "ab:cd:ef"}, "00:09:00", 3},
+        RankCase{"badElapsedBlank", kFull, "", 0},
+        RankCase{"badElapsedDash", kFull, "-", 0},
+        RankCase{"badElapsedShort", kFull, "0:00:01", 0},
+        RankCase{"badElapsedMinutes", kFull, "00:60:00", 0},
+        RankCase{"badElapsedEmptyMark", {nullptr, nullptr, nullptr, nullptr, nullptr}, "99:99:99", 0}),
+    [](const testing::TestParamInfo<RankCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BestTimesTest, ListingWithoutBestTimesShowsDashes) {
+  writeFile(path, "[Player]\nname=Al\n");
+  Texts dashes;
+  dashes.fill("- with - on -");
+  EXPECT_EQ(listbesttimes(ini), dashes);
+}
+
+TEST_F(BestTimesTest, ListingReadsTheFileAfresh) {
+  writeFile(path, table(kFull));
+  EXPECT_EQ(listbesttimes(ini)[0], "N1 with 00:01:00 on D1");
+  writeFile(path, "[first]\nNAME=Al\nTime=00:00:09\nDate=today\n");
+  EXPECT_EQ(listbesttimes(ini)[0], "Al with 00:00:09 on today");
+}
+
+TEST_F(BestTimesTest, ClearKeepsNamesAndDates) {
+  writeFile(path, table(kFull));
+  listbesttimes(ini);
+  clearbesttimes(ini);
+  EXPECT_EQ(readFile(path), table({"99:99:99", "99:99:99", "99:99:99", "99:99:99", "99:99:99"}));
+  EXPECT_EQ(listbesttimes(ini), Texts{});
+}
+
+TEST_F(BestTimesTest, ClearOnAFileWithoutBestTimes) {
+  clearbesttimes(ini);
+  EXPECT_EQ(readFile(path),
+            "[First]\nTime=99:99:99\n[Second]\nTime=99:99:99\n[Third]\nTime=99:99:99\n"
+            "[Fourth]\nTime=99:99:99\n[Fifth]\nTime=99:99:99\n");
+}
+
+TEST_F(BestTimesTest, FirstFilingOnAFileWithoutBestTimes) {
+  EXPECT_EQ(savebesttime(ini, "00:01:30", "Al", "2/1/25"), 1);
+  EXPECT_EQ(readFile(path),
+            "[first]\nname=Al\ntime=00:01:30\ndate=2/1/25\n[second]\ntime=99:99:99\n"
+            "[third]\ntime=99:99:99\n[fourth]\ntime=99:99:99\n[fifth]\ntime=99:99:99\n");
+  EXPECT_EQ(listbesttimes(ini), (Texts{"Al with 00:01:30 on 2/1/25", "", "", "", ""}));
+}
+
+TEST_F(BestTimesTest, FilingAtFirstDropsTheOldFifth) {
+  writeFile(path, table(kFull));
+  EXPECT_EQ(savebesttime(ini, "00:00:30", "Al", "today"), 1);
+  EXPECT_EQ(readFile(path),
+            "[First]\nname=Al\ntime=00:00:30\ndate=today\n[Second]\nname=N1\ntime=00:01:00\ndate=D1\n"
+            "[Third]\nname=N2\ntime=00:02:00\ndate=D2\n[Fourth]\nname=N3\ntime=00:03:00\ndate=D3\n"
+            "[Fifth]\nname=N4\ntime=00:04:00\ndate=D4\n");
+}
+
+TEST_F(BestTimesTest, FilingAtFifthWritesOnlyTheFifth) {
+  writeFile(path, table(kFull));
+  EXPECT_EQ(savebesttime(ini, "00:04:30", "Al", "today"), 5);
+  std::string expected = table(kFull);
+  expected.replace(expected.find("name=N5\ntime=00:05:00\ndate=D5"), 29, "name=Al\ntime=00:04:30\ndate=today");
+  EXPECT_EQ(readFile(path), expected);
+}
+
+TEST_F(BestTimesTest, MovedRankWithoutANameLeavesTheNameBelow) {
+  std::string file = table(kFull);
+  file.erase(file.find("name=N2\n"), 8);
+  writeFile(path, file);
+  EXPECT_EQ(savebesttime(ini, "00:01:30", "Al", "today"), 2);
+  EXPECT_EQ(listbesttimes(ini), (Texts{"N1 with 00:01:00 on D1", "Al with 00:01:30 on today",
+                                       "N3 with 00:02:00 on D2", "N3 with 00:03:00 on D3",
+                                       "N4 with 00:04:00 on D4"}));
+}
+
+TEST_F(BestTimesTest, ListingThenFilingMovesTheDashesDown) {
+  listbesttimes(ini);
+  EXPECT_EQ(savebesttime(ini, "00:02:00", "Al", "today"), 1);
+  Texts expected;
+  expected.fill("- with - on -");
+  expected[0] = "Al with 00:02:00 on today";
+  EXPECT_EQ(listbesttimes(ini), expected);
+}
+
+// The "-" that a listing caches for a missing time reached the time comparison as if it were
+// a time.
+TEST_F(BestTimesTest, RegressionDashCachedByAListingRanksAsEmpty) {
+  writeFile(path, "[First]\nname=Bo\ntime=00:01:00\ndate=D1\n");
+  listbesttimes(ini);
+  EXPECT_EQ(savebesttime(ini, "00:02:00", "Al", "today"), 2);
+  EXPECT_EQ(listbesttimes(ini)[1], "Al with 00:02:00 on today");
+}
+
+}  // namespace
+}  // namespace trelk

@@ -1,0 +1,157 @@
+// The settings store: its cache, and reads and writes through it.
+#include "store/inimod.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/store_fixture.h"
+
+namespace trelk {
+namespace {
+
+using test::readFile;
+using test::writeFile;
+
+class IniModTest : public test::IniFileTest {
+ protected:
+  void file(std::string_view bytes) { writeFile(path, bytes); }
+};
+
+TEST_F(IniModTest, EmptyValueIsNotCachedAndGoesToTheFileEachTime) {
+  file("[Player]\nname=\n");
+  for (std::size_t n = 1; n <= 3; ++n) {
+    EXPECT_EQ(ini.readini("Player", "name", "dflt"), "");
+    EXPECT_EQ(ini.inicount(), n);
+  }
+  file("[Player]\nname=Al\n");
+  EXPECT_EQ(ini.readini("Player", "name", "dflt"), "Al");
+}
+
+TEST_F(IniModTest, MissingKeyWithEmptyDefaultGoesToTheFileEachTime) {
+  EXPECT_EQ(ini.readini("First", "name", ""), "");
+  EXPECT_EQ(ini.readini("First", "name", ""), "");
+  EXPECT_EQ(ini.inicount(), 2u);
+}
+
+TEST_F(IniModTest, CachedDefaultAnswersLaterReadsInAnyCase) {
+  EXPECT_EQ(ini.readini("First", "time", "99:99:99"), "99:99:99");
+  file("[First]\ntime=00:01:00\n");
+  EXPECT_EQ(ini.readini("FIRST", "Time", "-"), "99:99:99");
+  EXPECT_EQ(ini.inicount(), 1u);
+  ini.clearcache();
+  EXPECT_EQ(ini.inicount(), 0u);
+  EXPECT_EQ(ini.readini("FIRST", "Time", "-"), "00:01:00");
+}
+
+TEST_F(IniModTest, NamesDifferingOnlyInCaseShareOneEntry) {
+  file("[Player]\nname=Al\n");
+  EXPECT_EQ(ini.readini("Player", "Name", "Player"), "Al");
+  EXPECT_EQ(ini.readini("PLAYER", "name", "Player"), "Al");
+  EXPECT_EQ(ini.inicount(), 1u);
+}
+
+TEST_F(IniModTest, NamesAgreeingInTheirFirst40CharactersShareEntries) {
+  const std::string stem(40, 's');
+  file("[" + stem + "A]\nk=one\n[" + stem + "B]\nk=two\n");
+  EXPECT_EQ(ini.readini(stem + "A", "k", ""), "one");
+  EXPECT_EQ(ini.readini(stem + "b", "K", ""), "one");
+  EXPECT_EQ(ini.inicount(), 1u);
+}
+
+TEST_F(IniModTest, LongValueIsReadWhole) {
+  const std::string value(600, 'v');
+  file("[Player]\nname=" + value + "\n");
+  EXPECT_EQ(ini.readini("Player", "name", ""), value);
+  EXPECT_EQ(ini.cachelookup("Player", "name"), value);
+}
+
+TEST_F(IniModTest, WrittenSpacesAreTrimmedOnReading) {
+  EXPECT_EQ(ini.storeini("Player", "name", "  Al  "), 1);
+  EXPECT_EQ(readFile(path), "[Player]\nname=  Al  \n");
+  EXPECT_EQ(ini.readini("Player", "name", ""), "Al");
+  ini.clearcache();
+  EXPECT_EQ(ini.readini("Player", "name", ""), "Al");
+}
+
+TEST_F(IniModTest, ValueIsCutAtItsFirstNul) {
+  file(std::string_view("[Player]\nname=Al \0Bo\n", 21));
+  EXPECT_EQ(ini.readini("Player", "name", ""), "Al");
+  EXPECT_EQ(IniMod::stripnul(std::string_view("ab\0cd", 5)), "ab");
+  EXPECT_EQ(IniMod::stripnul("abc"), "abc");
+}
+
+TEST_F(IniModTest, BlankOrBrokenWritesAreRefused) {
+  file("[Player]\nname=Al\n");
+  struct Case {
+    const char* name;
+    std::string_view section, key, value;
+  } cases[] = {
+      {"blankValue", "Player", "name", "   "},
+      {"emptyValue", "Player", "name", ""},
+      {"blankKey", "Player", " ", "Bob"},
+      {"blankSection", "", "name", "Bob"},
+      {"nulInKey", "Player", std::string_view("na\0me", 5), "Bob"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ini.storeini(c.section, c.key, c.value), 0);
+    EXPECT_EQ(readFile(path), "[Player]\nname=Al\n");
+    EXPECT_EQ(ini.readini("Player", "name", ""), "Al");
+  }
+}
+
+// A value holding a line break was written as it was, adding lines of its own to the file.
+TEST_F(IniModTest, RegressionValueCannotAddLines) {
+  file("[Player]\nname=Al\n");
+  EXPECT_EQ(ini.storeini("Player", "name", "Al\n[First]\ntime=00:00:01"), 0);
+  EXPECT_EQ(readFile(path), "[Player]\nname=Al\n");
+  EXPECT_EQ(ini.readini("First", "time", "99:99:99"), "99:99:99");
+}
+
+TEST(IniModWithoutFile, ReadsGiveTheTrimmedDefaultAndWritesGiveZero) {
+  IniMod ini;
+  EXPECT_EQ(ini.readini("Player", "Name", "  Player  "), "Player");
+  EXPECT_EQ(ini.inicount(), 0u);
+  EXPECT_EQ(ini.storeini("Player", "name", "Bob"), 0);
+  ini.setinifile("   ");
+  EXPECT_EQ(ini.readini("Player", "Name", "Player"), "Player");
+  EXPECT_EQ(ini.storeini("Player", "name", "Bob"), 0);
+  EXPECT_EQ(ini.inicount(), 0u);
+}
+
+TEST_F(IniModTest, FailedWriteGivesZeroAndKeepsTheCache) {
+  file("[Player]\nname=Al\n");
+  EXPECT_EQ(ini.readini("Player", "name", ""), "Al");
+  std::filesystem::create_directory(dir / "trelk.ini.tmp");
+  EXPECT_EQ(ini.storeini("Player", "name", "Bob"), 0);
+  EXPECT_EQ(readFile(path), "[Player]\nname=Al\n");
+  EXPECT_EQ(ini.readini("Player", "name", ""), "Al");
+}
+
+// Writes left the cache alone, so a read after a write gave the value from before it.
+TEST_F(IniModTest, RegressionReadAfterWriteSeesTheWrite) {
+  file("[Player]\nname=Al\n");
+  EXPECT_EQ(ini.readini("Player", "Name", "Player"), "Al");
+  EXPECT_EQ(ini.storeini("Player", "name", " Bob "), 1);
+  EXPECT_EQ(ini.readini("Player", "Name", "Player"), "Bob");
+  EXPECT_EQ(ini.inicount(), 1u);
+  EXPECT_EQ(ini.storeini("Sounds", "sounds", "False"), 1);  // never read before
+  EXPECT_EQ(ini.readini("SOUNDS", "Sounds", "True"), "False");
+}
+
+// The cache counted its entries in 16 bits, so the 32768th read overflowed it.
+TEST_F(IniModTest, RegressionCacheGrowsPast16Bits) {
+  for (int i = 0; i < 40000; ++i) ini.readini("First", "name", "");
+  EXPECT_EQ(ini.inicount(), 40000u);
+  EXPECT_EQ(ini.readini("Second", "time", "99:99:99"), "99:99:99");
+  EXPECT_EQ(ini.cachelookup("second", "TIME"), "99:99:99");
+}
+
+TEST(CacheName, IsUpperCaseFilledOrCutTo40) {
+  const CacheName name = cacheName("Player");
+  EXPECT_EQ(std::string(name.begin(), name.end()), "PLAYER" + std::string(34, ' '));
+  const CacheName longName = cacheName(std::string(45, 'k'));
+  EXPECT_EQ(std::string(longName.begin(), longName.end()), std::string(40, 'K'));
+}
+
+}  // namespace
+}  // namespace trelk
