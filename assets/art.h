@@ -1,0 +1,48 @@
+// Resource paths of the game's pictures; link `trelkart` to have them.
+// Qt loads <name>@2x.png by itself on a screen scaled 200%; a window's outline is always taken
+// from the 1x picture: everything pure green RGB(0, 255, 0) lies outside it.
+#pragma once
+
+#include <array>
+
+namespace trelk::art {
+
+// Window backgrounds.
+inline constexpr char kTitle[] = ":/art/title.png";      // 361x305, shaped
+inline constexpr char kMenu[] = ":/art/menu.png";        // 420x375, shaped
+inline constexpr char kBoard[] = ":/art/board.png";      // 480x380, shaped
+inline constexpr char kOptions[] = ":/art/options.png";  // 400x380, shaped
+inline constexpr char kHiscore[] = ":/art/hiscore.png";  // 400x380, shaped
+inline constexpr char kHelp[] = ":/art/help.png";        // 414x200
+inline constexpr char kAbout[] = ":/art/about.png";      // 361x305, shaped
+inline constexpr char kMessage[] = ":/art/message.png";  // 205x99: quit, name, stuck offer
+
+// 32x32 with a transparent surround, drawn at the upper-left corner of a hole box.
+inline constexpr char kPegRed[] = ":/art/peg_red.png";
+inline constexpr char kPegOrange[] = ":/art/peg_orange.png";
+inline constexpr char kPegPurple[] = ":/art/peg_purple.png";
+inline constexpr char kPegBlue[] = ":/art/peg_blue.png";
+inline constexpr char kPegGreen[] = ":/art/peg_green.png";
+inline constexpr char kBigRed[] = ":/art/big_red.png";
+inline constexpr char kBigOrange[] = ":/art/big_orange.png";
+inline constexpr char kBigPurple[] = ":/art/big_purple.png";
+inline constexpr char kBigBlue[] = ":/art/big_blue.png";
+inline constexpr char kBigGreen[] = ":/art/big_green.png";
+inline constexpr char kMarker[] = ":/art/marker.png";
+
+// 32x32 pointers, hot spot at (0, 0).
+inline constexpr char kPointerHand[] = ":/art/pointer_hand.png";
+inline constexpr char kPointerArrow[] = ":/art/pointer_arrow.png";
+
+// The board window's icon; no @2x, each size is its own picture.
+inline constexpr char kIconSvg[] = ":/art/icon.svg";
+inline constexpr std::array<const char*, 8> kIcons{
+    ":/art/icon_16.png", ":/art/icon_22.png",  ":/art/icon_24.png",  ":/art/icon_32.png",
+    ":/art/icon_48.png", ":/art/icon_64.png", ":/art/icon_128.png", ":/art/icon_256.png",
+};
+
+// The plain and big peg of `pegcolor` 1 (red) to 5 (green); any other value gives orange.
+const char* plainPeg(int pegcolor);
+const char* bigPeg(int pegcolor);
+
+}  // namespace trelk::art

@@ -1,0 +1,585 @@
+// The art the build paints, as the game gets it: the pictures in the resources, the wave files
+// and the help text beside the program.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "assets/art.h"
+#include "assets/painter/pictures.h"
+#include "assets/painter/sounds.h"
+#include "rules/board.h"
+
+namespace trelk {
+namespace {
+
+constexpr QRgb kGreen = 0xff00ff00;
+
+QImage load(const std::string& path) {
+  QImage image(QString::fromStdString(path));
+  image.setDevicePixelRatio(1);  // pixels, not logical units
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+std::string doubled(const std::string& path) {
+  return path.substr(0, path.size() - 4) + "@2x.png";
+}
+
+bool isGreen(const QImage& image, int x, int y) { return image.pixel(x, y) == kGreen; }
+
+// 4-connected regions of non-green pixels.
+int regions(const QImage& image) {
+  const int w = image.width();
+  const int h = image.height();
+  std::vector<bool> seen(static_cast<std::size_t>(w) * h);
+  std::vector<QPoint> stack;
+  int count = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (seen[y * w + x] || isGreen(image, x, y)) continue;
+      ++count;
+      stack.push_back({x, y});
+      seen[y * w + x] = true;
+      while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+          const QPoint n = p + d;
+          if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h) continue;
+          if (seen[n.y() * w + n.x()] || isGreen(image, n.x(), n.y())) continue;
+          seen[n.y() * w + n.x()] = true;
+          stack.push_back(n);
+        }
+      }
+    }
+  return count;
+}
+
+// Each row of the tables below prints as, and names its test after, its `row`.
+template <typename Row>
+  requires requires(const Row& r) { r.row; }
+void PrintTo(const Row& r, std::ostream* os) {
+  *os << r.row;
+}
+
+constexpr auto kRowName = [](const auto& info) { return std::string(info.param.row); };
+
+// ---- every picture: its size, and that the painter still paints it byte for byte ----
+
+struct Sized {
+  const char* row;
+  std::string path;
+  int width;
+  int height;
+  bool hasDouble;
+};
+
+const std::vector<Sized>& sizedPictures() {
+  static const std::vector<Sized> rows = [] {
+    std::vector<Sized> r{
+        {"title", art::kTitle, 361, 305, true},
+        {"menu", art::kMenu, 420, 375, true},
+        {"board", art::kBoard, 480, 380, true},
+        {"options", art::kOptions, 400, 380, true},
+        {"hiscore", art::kHiscore, 400, 380, true},
+        {"help", art::kHelp, 414, 200, true},
+        {"about", art::kAbout, 361, 305, true},
+        {"message", art::kMessage, 205, 99, true},
+        {"peg_red", art::kPegRed, 32, 32, true},
+        {"peg_orange", art::kPegOrange, 32, 32, true},
+        {"peg_purple", art::kPegPurple, 32, 32, true},
+        {"peg_blue", art::kPegBlue, 32, 32, true},
+        {"peg_green", art::kPegGreen, 32, 32, true},
+        {"big_red", art::kBigRed, 32, 32, true},
+        {"big_orange", art::kBigOrange, 32, 32, true},
+        {"big_purple", art::kBigPurple, 32, 32, true},
+        {"big_blue", art::kBigBlue, 32, 32, true},
+        {"big_green", art::kBigGreen, 32, 32, true},
+        {"marker", art::kMarker, 32, 32, true},
+        {"pointer_hand", art::kPointerHand, 32, 32, true},
+        {"pointer_arrow", art::kPointerArrow, 32, 32, true},
+    };
+    const char* icons[] = {"icon_16", "icon_22", "icon_24", "icon_32",
+                           "icon_48", "icon_64", "icon_128", "icon_256"};
+    const int sizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+    for (int i = 0; i < 8; ++i) r.push_back({icons[i], art::kIcons[i], sizes[i], sizes[i], false});
+    return r;
+  }();
+  return rows;
+}
+
+class EveryPicture : public testing::TestWithParam<Sized> {};
+
+TEST_P(EveryPicture, HasItsExactSizeAtOneAndTwoTimes) {
+  const Sized& c = GetParam();
+  const QImage one = load(c.path);
+  ASSERT_FALSE(one.isNull()) << c.path << " is not in the resources";
+  EXPECT_EQ(one.size(), QSize(c.width, c.height));
+  const QImage two = load(doubled(c.path));
+  if (c.hasDouble)
+    EXPECT_EQ(two.size(), QSize(2 * c.width, 2 * c.height));
+  else
+    EXPECT_TRUE(two.isNull());
+}
+
+TEST_P(EveryPicture, PaintsToTheSameBytesAgain) {
+  const Sized& c = GetParam();
+  const art::Picture* picture = art::findPicture(c.row);
+  ASSERT_NE(picture, nullptr);
+  for (int scale : {1, 2}) {
+    if (scale == 2 && !c.hasDouble) continue;
+    SCOPED_TRACE(scale);
+    QFile shipped(QString::fromStdString(scale == 1 ? c.path : doubled(c.path)));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(art::pngBytes(art::paintPicture(*picture, scale)) == shipped.readAll());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, EveryPicture, testing::ValuesIn(sizedPictures()),
+                         kRowName);
+
+TEST(Art, PainterAndResourcesListTheSamePictures) {
+  ASSERT_EQ(art::pictures().size(), sizedPictures().size());
+  for (const Sized& c : sizedPictures()) EXPECT_NE(art::findPicture(c.row), nullptr) << c.row;
+  EXPECT_TRUE(QFile::exists(art::kIconSvg));
+}
+
+// ---- the shaped windows: pure green outside, one piece, clean edges ----
+
+struct Shaped {
+  const char* row;
+  std::string path;
+};
+
+class ShapedPicture : public testing::TestWithParam<Shaped> {};
+
+TEST_P(ShapedPicture, IsOnePieceWithNoGreenFringe) {
+  for (const std::string& path : {GetParam().path, doubled(GetParam().path)}) {
+    SCOPED_TRACE(path);
+    const QImage image = load(path);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(isGreen(image, 0, 0) || isGreen(image, image.width() - 1, image.height() - 1))
+        << "nothing is cut away";
+    EXPECT_EQ(regions(image), 1);
+    int fringe = 0;
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb px = image.pixel(x, y);
+        opaque += qAlpha(px) == 255 ? 1 : 0;
+        if (px == kGreen) continue;
+        bool edge = false;
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+          const QPoint n(x + d.x(), y + d.y());
+          edge = edge || (image.rect().contains(n) && isGreen(image, n.x(), n.y()));
+        }
+        // an edge pixel blended with green would show a green seam on a dark desktop
+        if (edge && qGreen(px) > std::max(qRed(px), qBlue(px)) + 12) ++fringe;
+      }
+    EXPECT_EQ(fringe, 0) << "greenish pixels along the outline";
+    EXPECT_EQ(opaque, image.width() * image.height()) << "the outline needs opaque pixels";
+  }
+}
+
+TEST_P(ShapedPicture, TwiceTheSizeHasTheSameOutline) {
+  const QImage one = load(GetParam().path);
+  const QImage two = load(doubled(GetParam().path));
+  ASSERT_EQ(two.size(), one.size() * 2);
+  // The two may differ only along the 1x outline, where antialiasing decides a pixel's side.
+  int strays = 0;
+  for (int y = 0; y < one.height(); ++y)
+    for (int x = 0; x < one.width(); ++x) {
+      int green = 0;
+      for (int k = 0; k < 4; ++k) green += isGreen(two, 2 * x + k % 2, 2 * y + k / 2) ? 1 : 0;
+      if (green == 2 || (green > 2) == isGreen(one, x, y)) continue;  // 2 of 4: either side
+      bool edge = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          edge = edge || (one.rect().contains(x + dx, y + dy) &&
+                          isGreen(one, x + dx, y + dy) != isGreen(one, x, y));
+      if (!edge) ++strays;
+    }
+  EXPECT_EQ(strays, 0) << "the @2x outline strays from the 1x one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, ShapedPicture,
+                         testing::Values(Shaped{"title", art::kTitle}, Shaped{"menu", art::kMenu},
+                                         Shaped{"board", art::kBoard},
+                                         Shaped{"options", art::kOptions},
+                                         Shaped{"hiscore", art::kHiscore},
+                                         Shaped{"about", art::kAbout}),
+                         kRowName);
+
+TEST(Art, RectangularPicturesAreOpaqueAndCarryNoGreen) {
+  for (const char* path : {art::kHelp, art::kMessage}) {
+    SCOPED_TRACE(path);
+    const QImage image = load(path);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        ASSERT_EQ(qAlpha(image.pixel(x, y)), 255);
+        ASSERT_NE(image.pixel(x, y), kGreen);
+      }
+  }
+}
+
+// ---- the board: holes under the hole boxes, controls on wood or on green ----
+
+TEST(BoardArt, EveryHoleIsDrawnCentredUnderItsBox) {
+  for (int scale : {1, 2}) {
+    const QImage board = load(scale == 1 ? art::kBoard : doubled(art::kBoard));
+    for (int i = 0; i < kHoleCount; ++i) {
+      SCOPED_TRACE(testing::Message() << "hole " << i + 1 << " at " << scale << "x");
+      const QRect box(kHolePlaces[i].left / 15 * scale, kHolePlaces[i].top / 15 * scale,
+                      32 * scale, 32 * scale);
+      const QPointF centre = QRectF(box).center();
+      // the well of the hole: the dark pixels of the box, around the box's centre
+      double sx = 0;
+      double sy = 0;
+      int dark = 0;
+      for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+          ASSERT_FALSE(isGreen(board, x, y)) << "the hole box leaves the wood";
+          if (QColor(board.pixel(x, y)).value() < 60) {
+            sx += x + 0.5;
+            sy += y + 0.5;
+            ++dark;
+          }
+        }
+      EXPECT_LT(QColor(board.pixel(int(centre.x()), int(centre.y()))).value(), 50);
+      ASSERT_GT(dark, 150 * scale * scale) << "no hole drawn";
+      EXPECT_LT(dark, 32 * 32 * scale * scale / 2) << "the hole fills its box";
+      EXPECT_NEAR(sx / dark, centre.x(), 1.0 * scale);
+      EXPECT_NEAR(sy / dark, centre.y(), 1.0 * scale);
+    }
+  }
+}
+
+enum class Lies { OnWood, OnGreen };
+
+struct Spot {
+  const char* row;
+  std::string picture;
+  int left;  // twips
+  int top;
+  int width;
+  int height;
+  Lies lies;
+};
+
+class WindowSpot : public testing::TestWithParam<Spot> {};
+
+TEST_P(WindowSpot, LiesWhereTheWindowNeedsIt) {
+  const Spot& s = GetParam();
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    const QImage image = load(scale == 1 ? s.picture : doubled(s.picture));
+    const QRect r(s.left * scale / 15, s.top * scale / 15, s.width * scale / 15,
+                  s.height * scale / 15);
+    ASSERT_TRUE(image.rect().contains(r));
+    int green = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) green += isGreen(image, x, y) ? 1 : 0;
+    if (s.lies == Lies::OnGreen)
+      EXPECT_EQ(green, r.width() * r.height());
+    else
+      EXPECT_EQ(green, 0);
+  }
+}
+
+std::vector<Spot> spots() {
+  std::vector<Spot> v{
+      // the board window
+      {"board_Label11_hidden_clock_spot", art::kBoard, 4620, 3195, 360, 180, Lies::OnGreen},
+      {"board_Image1", art::kBoard, 6180, 1725, 480, 480, Lies::OnGreen},
+      {"board_Image2", art::kBoard, 6435, 2295, 480, 480, Lies::OnGreen},
+      {"board_bigred", art::kBoard, 570, 4110, 480, 480, Lies::OnGreen},
+      {"board_bigpurple", art::kBoard, 45, 3105, 480, 480, Lies::OnGreen},
+      {"board_bigblue", art::kBoard, 15, 3585, 480, 480, Lies::OnGreen},
+      {"board_biggreen", art::kBoard, 510, 3585, 480, 480, Lies::OnGreen},
+      {"board_Label14_countdown", art::kBoard, 1035, 195, 3540, 360, Lies::OnWood},
+      {"board_Label15_minimise", art::kBoard, 4320, 225, 225, 180, Lies::OnWood},
+      {"board_Label12_undo", art::kBoard, 630, 4725, 1455, 240, Lies::OnWood},
+      {"board_Label13_undo_shadow", art::kBoard, 600, 4740, 1455, 240, Lies::OnWood},
+      {"board_Timelbl", art::kBoard, 3360, 4725, 1470, 270, Lies::OnWood},
+      {"board_Label9_restart", art::kBoard, 705, 5310, 600, 240, Lies::OnWood},
+      {"board_Label10_restart_shadow", art::kBoard, 675, 5325, 600, 240, Lies::OnWood},
+      {"board_Label7_best_times", art::kBoard, 1650, 5310, 960, 240, Lies::OnWood},
+      {"board_Label5_options", art::kBoard, 2805, 5310, 690, 240, Lies::OnWood},
+      {"board_Label3_help", art::kBoard, 3705, 5310, 420, 240, Lies::OnWood},
+      {"board_Label2_exit", art::kBoard, 4485, 5310, 360, 240, Lies::OnWood},
+      {"board_List1", art::kBoard, 5160, 3240, 1890, 2190, Lies::OnWood},
+      // the options window
+      {"options_Label2_change_peg_color", art::kOptions, 1215, 405, 1905, 270, Lies::OnWood},
+      {"options_Image1_to_Image5", art::kOptions, 960, 735, 4080, 495, Lies::OnWood},
+      {"options_colour_names", art::kOptions, 1035, 1200, 4050, 285, Lies::OnWood},
+      {"options_sounds", art::kOptions, 2190, 1635, 1620, 375, Lies::OnWood},
+      {"options_indicators", art::kOptions, 1410, 1995, 2895, 375, Lies::OnWood},
+      {"options_identifiers", art::kOptions, 1665, 2400, 2250, 375, Lies::OnWood},
+      {"options_Label9_new_start", art::kOptions, 1725, 3045, 2460, 285, Lies::OnWood},
+      {"options_Label22_player_name", art::kOptions, 1980, 3375, 2010, 285, Lies::OnWood},
+      {"options_Label15_about", art::kOptions, 915, 5295, 1110, 270, Lies::OnWood},
+      {"options_Label8_close", art::kOptions, 4515, 5310, 555, 270, Lies::OnWood},
+      // the best-times window
+      {"hiscore_best_times", art::kHiscore, 1605, 150, 2730, 390, Lies::OnWood},
+      {"hiscore_ranks", art::kHiscore, 1530, 930, 2925, 1635, Lies::OnWood},
+      {"hiscore_Label15_clear", art::kHiscore, 840, 5295, 600, 300, Lies::OnWood},
+      {"hiscore_Label14_close", art::kHiscore, 4455, 5295, 660, 300, Lies::OnWood},
+      // the about window's panel
+      {"about_Label1_panel", art::kAbout, 675, 555, 4065, 2145, Lies::OnWood},
+  };
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, WindowSpot, testing::ValuesIn(spots()),
+                         kRowName);
+
+TEST(HiscoreArt, GoldenPlateLiesUnderTheRanks) {
+  const QImage image = load(art::kHiscore);
+  for (const QPoint twips : {QPoint(1560, 930), QPoint(4455, 2565), QPoint(3000, 1700)}) {
+    SCOPED_TRACE(testing::Message() << twips.x() << "," << twips.y());
+    const QColor c(image.pixel(twips.x() / 15, twips.y() / 15));
+    EXPECT_GT(c.red(), 150);  // gold: bright, warm, little blue
+    EXPECT_GT(c.green(), 100);
+    EXPECT_LT(c.blue(), c.green());
+  }
+}
+
+TEST(MenuArt, EverySpotHasItsSmallBoardWithItsOwnHoleEmpty) {
+  const int corners[15][2] = {{30, 90},     {1245, 90},   {2490, 120},  {3765, 105},
+                              {5100, 120},  {615, 1215},  {1830, 1215}, {3075, 1230},
+                              {4365, 1215}, {1245, 2265}, {2460, 2295}, {3735, 2295},
+                              {1800, 3375}, {3120, 3390}, {2460, 4440}};
+  const QImage menu = load(art::kMenu);
+  for (int i = 0; i < 15; ++i) {
+    SCOPED_TRACE(testing::Message() << "spot " << i);
+    const QRect spot(corners[i][0] / 15, corners[i][1] / 15, 78, 70);
+    ASSERT_TRUE(menu.rect().contains(spot));
+    int wood = 0;
+    int orange = 0;
+    for (int y = spot.top(); y <= spot.bottom(); ++y)
+      for (int x = spot.left(); x <= spot.right(); ++x) {
+        if (isGreen(menu, x, y)) continue;
+        ++wood;
+        const QColor c(menu.pixel(x, y));
+        if (c.hsvHue() >= 18 && c.hsvHue() <= 36 && c.hsvSaturation() > 200 && c.value() > 180)
+          ++orange;
+      }
+    // clicks land only on the small board: it fills about half its spot, green around it
+    EXPECT_GT(wood, spot.width() * spot.height() * 4 / 10);
+    EXPECT_LT(wood, spot.width() * spot.height() * 8 / 10);
+    EXPECT_GT(orange, 14 * 8) << "fourteen orange pegs";
+  }
+}
+
+// ---- pegs, marker and pointers ----
+
+struct Peg {
+  const char* row;
+  std::string path;
+  int hue;  // of the peg's body
+  int minWidth;
+  int maxWidth;
+};
+
+class PegPicture : public testing::TestWithParam<Peg> {};
+
+TEST_P(PegPicture, IsARoundPegOfItsColourOnTransparency) {
+  const Peg& p = GetParam();
+  const QImage image = load(p.path);
+  for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31)})
+    EXPECT_EQ(qAlpha(image.pixel(corner)), 0);
+  // the soft shadow stays below this opacity; the peg itself is solid
+  int across = 0;
+  int down = 0;
+  for (int k = 0; k < 32; ++k) {
+    across += qAlpha(image.pixel(k, 15)) > 200 ? 1 : 0;
+    down += qAlpha(image.pixel(15, k)) > 200 ? 1 : 0;
+  }
+  EXPECT_GE(across, p.minWidth);
+  EXPECT_LE(across, p.maxWidth);
+  EXPECT_NEAR(across, down, 1) << "not round";
+  const QColor body(image.pixel(18, 18));
+  const int diff = std::abs(body.hsvHue() - p.hue);
+  EXPECT_LE(std::min(diff, 360 - diff), 14) << "hue " << body.hsvHue();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Art, PegPicture,
+    testing::Values(Peg{"peg_red", art::kPegRed, 1, 18, 24}, Peg{"peg_orange", art::kPegOrange, 30, 18, 24},
+                    Peg{"peg_purple", art::kPegPurple, 298, 18, 24},
+                    Peg{"peg_blue", art::kPegBlue, 226, 18, 24},
+                    Peg{"peg_green", art::kPegGreen, 127, 18, 24},
+                    Peg{"big_red", art::kBigRed, 1, 25, 30}, Peg{"big_orange", art::kBigOrange, 30, 25, 30},
+                    Peg{"big_purple", art::kBigPurple, 298, 25, 30},
+                    Peg{"big_blue", art::kBigBlue, 226, 25, 30},
+                    Peg{"big_green", art::kBigGreen, 127, 25, 30}),
+    kRowName);
+
+TEST(Art, MarkerIsAPaleRingAroundADarkHole) {
+  const QImage image = load(art::kMarker);
+  EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+  EXPECT_LT(QColor(image.pixel(16, 16)).value(), 50);
+  for (const QPoint ring : {QPoint(8, 16), QPoint(24, 16), QPoint(16, 8), QPoint(16, 24)}) {
+    const QColor c(image.pixel(ring));
+    EXPECT_EQ(c.alpha(), 255);
+    EXPECT_GT(c.lightness(), 170) << ring.x() << "," << ring.y();
+  }
+}
+
+TEST(Art, PointersHaveTheirTipAtTheHotSpot) {
+  for (const char* path : {art::kPointerHand, art::kPointerArrow}) {
+    SCOPED_TRACE(path);
+    const QImage image = load(path);
+    EXPECT_GT(qAlpha(image.pixel(0, 0)), 100) << "nothing drawn at the hot spot";
+    EXPECT_EQ(qAlpha(image.pixel(31, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(0, 31)), 0);
+  }
+  // the arrow is a small tip in the corner, the hand trails off to the lower right
+  const QImage arrow = load(art::kPointerArrow);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (x >= 16 || y >= 18) {
+        ASSERT_EQ(qAlpha(arrow.pixel(x, y)), 0) << x << "," << y;
+      }
+  EXPECT_GT(qAlpha(load(art::kPointerHand).pixel(26, 26)), 200);
+}
+
+TEST(Art, PegPictureFollowsTheColourSettingWithOrangeForAnythingElse) {
+  const struct {
+    int pegcolor;
+    const char* plain;
+    const char* big;
+  } cases[] = {
+      {0, art::kPegOrange, art::kBigOrange},  {1, art::kPegRed, art::kBigRed},
+      {2, art::kPegOrange, art::kBigOrange},  {3, art::kPegPurple, art::kBigPurple},
+      {4, art::kPegBlue, art::kBigBlue},      {5, art::kPegGreen, art::kBigGreen},
+      {6, art::kPegOrange, art::kBigOrange},  {-1, art::kPegOrange, art::kBigOrange},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pegcolor);
+    EXPECT_STREQ(art::plainPeg(c.pegcolor), c.plain);
+    EXPECT_STREQ(art::bigPeg(c.pegcolor), c.big);
+  }
+}
+
+// ---- the wave files beside the program ----
+
+QByteArray readBeside(const char* name) {
+  QFile file(QStringLiteral(TRELK_BUILD_DIR "/") + QLatin1String(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::uint32_t le32(const QByteArray& b, int at) {
+  std::uint32_t v = 0;
+  for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(b[at + k]);
+  return v;
+}
+
+std::uint16_t le16(const QByteArray& b, int at) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
+                                    (static_cast<unsigned char>(b[at + 1]) << 8));
+}
+
+TEST(Sounds, EachIsAShortAudible16BitPcmWave) {
+  for (int n = 1; n <= 4; ++n) {
+    const std::string name = "sound" + std::to_string(n) + ".wav";
+    SCOPED_TRACE(name);
+    const QByteArray wav = readBeside(name.c_str());
+    ASSERT_GE(wav.size(), 44);
+    ASSERT_EQ(wav.left(4), "RIFF");
+    EXPECT_EQ(le32(wav, 4), static_cast<std::uint32_t>(wav.size() - 8));
+    ASSERT_EQ(wav.mid(8, 8), "WAVEfmt ");
+    EXPECT_EQ(le32(wav, 16), 16u);
+    EXPECT_EQ(le16(wav, 20), 1) << "not PCM";
+    EXPECT_EQ(le16(wav, 22), 1) << "not mono";
+    EXPECT_EQ(le32(wav, 24), 44100u);
+    EXPECT_EQ(le32(wav, 28), 88200u);
+    EXPECT_EQ(le16(wav, 32), 2);
+    EXPECT_EQ(le16(wav, 34), 16);
+    ASSERT_EQ(wav.mid(36, 4), "data");
+    const std::uint32_t bytes = le32(wav, 40);
+    ASSERT_EQ(bytes, static_cast<std::uint32_t>(wav.size() - 44));
+    const double seconds = bytes / 2 / 44100.0;
+    EXPECT_GT(seconds, 0.03);
+    EXPECT_LT(seconds, 0.4);
+
+    int peak = 0;
+    double energy = 0;
+    const int count = static_cast<int>(bytes / 2);
+    for (int i = 0; i < count; ++i) {
+      const int s = static_cast<std::int16_t>(le16(wav, 44 + 2 * i));
+      peak = std::max(peak, std::abs(s));
+      energy += double(s) * s;
+    }
+    EXPECT_GT(peak, 8000) << "too quiet";
+    EXPECT_LT(peak, 32767) << "clipped";
+    EXPECT_GT(std::sqrt(energy / count), 800.0) << "hardly more than a click";
+    // no click where the sound starts or stops
+    EXPECT_LT(std::abs(static_cast<std::int16_t>(le16(wav, 44))), 1500);
+    EXPECT_LT(std::abs(static_cast<std::int16_t>(le16(wav, wav.size() - 2))), 1500);
+
+    EXPECT_TRUE(wav == art::waveFile(art::soundSamples(n))) << "synthesised differently";
+  }
+  EXPECT_NE(readBeside("sound1.wav"), readBeside("sound2.wav"));
+  EXPECT_NE(readBeside("sound3.wav"), readBeside("sound4.wav"));
+}
+
+// ---- the help text beside the program ----
+
+TEST(HelpText, IsWellFormedRichText) {
+  const QByteArray rtf = readBeside("help.rtf");
+  ASSERT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
+  ASSERT_TRUE(rtf.trimmed().endsWith('}'));
+  int depth = 0;
+  int closedAt = -1;
+  for (int i = 0; i < rtf.size(); ++i) {
+    const char c = rtf[i];
+    if (c == '\\') {
+      ++i;  // an escaped brace or backslash is text
+      continue;
+    }
+    if (c == '{') ++depth;
+    if (c == '}' && --depth == 0 && closedAt < 0) closedAt = i;
+    ASSERT_GE(depth, 0) << "a group closes that never opened, at byte " << i;
+  }
+  EXPECT_EQ(depth, 0);
+  EXPECT_EQ(closedAt, rtf.trimmed().size() - 1) << "text after the document's group";
+  for (const char* part : {"{\\fonttbl", "{\\colortbl", "\\b ", "\\cf", "\\fs", "\\par"})
+    EXPECT_TRUE(rtf.contains(part)) << part;
+  for (int i = 0; i < rtf.size(); ++i)
+    ASSERT_LT(static_cast<unsigned char>(rtf[i]), 0x80) << "RTF is 7-bit; escape the rest";
+}
+
+TEST(HelpText, CoversWhatAPlayerNeeds) {
+  const QByteArray rtf = readBeside("help.rtf");
+  for (const char* topic :
+       {"Fifteen holes", "jump", "one single peg", "Ready", "GO!", "undo last move",
+        "Move undone", "start again", "restart", "best times", "Clear", "Peg colour", "Sounds",
+        "Legal Move Indicators", "Peg Identifiers", "Change player name",
+        "Choose new start position", "trelk.ini", "moves.txt", "help.rtf"})
+    EXPECT_TRUE(rtf.contains(topic)) << topic;
+}
+
+}  // namespace
+}  // namespace trelk
+
+int main(int argc, char** argv) {
+  // painting needs fonts, so a GUI application, but never a display
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
