@@ -1,0 +1,357 @@
+// The board window as a player sees it: pictures, pointers, hover labels, countdown, clock,
+// widening, dragging, sounds.
+#include <QListWidget>
+
+#include "assets/art.h"
+#include "tests/board_helpers.h"
+#include "tests/gui_fixture.h"
+#include "ui/shaper.h"
+#include "ui/twips.h"
+
+namespace trelk::test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+class BoardWindow : public GuiTest {
+ public:
+  const QPixmap* expectedPicture(HoleLook look) {
+    switch (look) {
+      case HoleLook::Empty: return nullptr;
+      case HoleLook::Peg: return &boardWindow()->pegPicture();
+      case HoleLook::Selected: return &boardWindow()->bigPicture();
+      case HoleLook::Target: return &boardWindow()->markerPicture();
+    }
+    return nullptr;
+  }
+
+  // Every hole box shows the picture of its look in the game.
+  void expectPicturesMatchLooks() {
+    for (int i = 0; i < kHoleCount; ++i)
+      EXPECT_EQ(boardWindow()->hole(i)->picture(), expectedPicture(app->game().play().looks[i])) << "hole " << i;
+  }
+
+  enum class Pointer { Default, Hand, ArrowTip };
+  Pointer pointerOf(int hole) {
+    HoleBox* box = boardWindow()->hole(hole);
+    if (!box->testAttribute(Qt::WA_SetCursor)) return Pointer::Default;
+    const qint64 key = box->cursor().pixmap().cacheKey();
+    EXPECT_EQ(box->cursor().hotSpot(), QPoint(0, 0));
+    if (key == boardWindow()->handPointer().pixmap().cacheKey()) return Pointer::Hand;
+    if (key == boardWindow()->arrowPointer().pixmap().cacheKey()) return Pointer::ArrowTip;
+    ADD_FAILURE() << "hole " << hole << " has a pointer of its own";
+    return Pointer::Default;
+  }
+
+  // A place on the board's wood where no control lies.
+  QPoint background() const { return QPoint(60, 300); }
+
+  void tick(int times = 1) {
+    for (int i = 0; i < times; ++i) app->game().countdownTick(now += 2);
+  }
+};
+
+TEST_F(BoardWindow, LoadsSoundsInOrderThenShowsTheStartBoard) {
+  app->start();
+  app->splashDone();
+  QTest::keyClick(child(app->nameme(), "Text1"), Qt::Key_Return);
+  flush();
+  click(child(app->menu(), "Label1(14)"));
+  EXPECT_EQ(sounds.events, (Events{"load 1 sound1.wav", "load 0 sound2.wav", "load 2 sound3.wav", "load 3 sound4.wav"}));
+  expectPicturesMatchLooks();
+  EXPECT_EQ(boardWindow()->hole(14)->picture(), nullptr);
+  EXPECT_EQ(boardWindow()->windowTitle(), "TAMBLO!'s Trelk");
+  EXPECT_TRUE(boardWindow()->isShaped());
+}
+
+TEST_F(BoardWindow, PicturesFollowTheLooksThroughSelectJumpAndUndo) {
+  toBoard(0);
+  for (int hole : {2, 0}) {
+    clickHole(hole);
+    expectPicturesMatchLooks();
+  }
+  clickLabel(boardWindow(), "Label12");
+  expectPicturesMatchLooks();
+  EXPECT_EQ(boardWindow()->hole(2)->picture(), &boardWindow()->pegPicture());
+  clickHole(9);
+  expectPicturesMatchLooks();
+  EXPECT_EQ(boardWindow()->hole(9)->picture(), &boardWindow()->bigPicture());
+  EXPECT_EQ(boardWindow()->hole(0)->picture(), &boardWindow()->markerPicture());
+}
+
+TEST_F(BoardWindow, PointersShowTheBoardBeforeTheClick) {
+  using P = Pointer;
+  struct Case {
+    const char* name;
+    std::vector<int> clicks;
+    std::vector<std::pair<int, P>> pointers;
+  } cases[] = {
+      {"after loading", {}, {{0, P::Default}, {1, P::Hand}, {14, P::Hand}}},
+      // A click refreshes the pointers after taking the markers away, so clicks alone never
+      // show the arrow tip; a move over the background does (below).
+      {"a selection", {2}, {{0, P::Default}, {2, P::Hand}}},
+      {"a click after a selection", {2, 5}, {{0, P::Default}, {2, P::Hand}, {5, P::Hand}}},
+      {"a jump", {2, 0}, {{0, P::Default}, {1, P::Hand}, {2, P::Hand}}},
+      {"a click after a jump", {2, 0, 14}, {{0, P::Hand}, {1, P::Default}, {2, P::Default}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    toBoard(0);
+    for (int hole : c.clicks) clickHole(hole);
+    for (auto [hole, pointer] : c.pointers) EXPECT_EQ(pointerOf(hole), pointer) << "hole " << hole;
+    app.reset();
+    flush();
+    makeApp();
+  }
+}
+
+TEST_F(BoardWindow, BackgroundMoveRefreshesPointersAndUnlightsLabels) {
+  toBoard(0);
+  clickHole(2);
+  EXPECT_EQ(pointerOf(0), Pointer::Default);
+  auto* undo = child<ActionLabel>(boardWindow(), "Label12");
+  QTest::mouseMove(undo);
+  EXPECT_EQ(textColour(undo), kSilver);
+  QTest::mouseMove(boardWindow(), background());
+  EXPECT_EQ(pointerOf(0), Pointer::ArrowTip);
+  EXPECT_EQ(textColour(undo), kWhite);
+}
+
+TEST_F(BoardWindow, HoverLabelsNameThePegOrTheHole) {
+  toBoard(0);
+  HoleBox* box6 = boardWindow()->hole(6);
+  QTest::mouseMove(box6);
+  EXPECT_EQ(box6->toolTip(), "Peg 7");
+  QTest::mouseMove(boardWindow()->hole(0));
+  EXPECT_EQ(boardWindow()->hole(0)->toolTip(), "Hole 1");
+  // Hole 11 jumps over hole 7 into hole 2.
+  app->game().setPosition(board("o.ooooooooooooo"));
+  clickHole(10);
+  clickHole(1);
+  QTest::mouseMove(box6);
+  EXPECT_EQ(box6->toolTip(), "Hole 7");
+  // With identifiers off every hole loses its label on the next move over a hole.
+  app->settings().identifiers = false;
+  QTest::mouseMove(boardWindow()->hole(3));
+  for (int i = 0; i < kHoleCount; ++i) EXPECT_EQ(boardWindow()->hole(i)->toolTip(), "") << i;
+}
+
+TEST_F(BoardWindow, CountdownWordMovesLeftToRightThenHides) {
+  toBoard(0);
+  auto* label = child<QLabel>(boardWindow(), "Label14");
+  struct Step {
+    const char* text;
+    Qt::Alignment align;
+    bool visible;
+  } steps[] = {{"Ready...", Qt::AlignLeft, true},
+               {"Set...", Qt::AlignHCenter, true},
+               {"GO!", Qt::AlignRight, true},
+               {"GO!", Qt::AlignRight, false}};
+  EXPECT_EQ(label->text(), "Ready...");
+  EXPECT_TRUE(label->isVisible());
+  for (const Step& step : steps) {
+    tick();
+    EXPECT_EQ(label->text(), step.text);
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, step.align);
+    EXPECT_EQ(label->isVisible(), step.visible);
+  }
+  EXPECT_TRUE(boardWindow()->findChild<QTimer*>("Timer1")->isActive());
+  EXPECT_FALSE(boardWindow()->findChild<QTimer*>("Timer2")->isActive());
+}
+
+TEST_F(BoardWindow, ClockShowsTheTimeSinceTheCountdownEnded) {
+  toBoard(0);
+  auto* clock = child<QLabel>(boardWindow(), "Timelbl");
+  auto* timer1 = boardWindow()->findChild<QTimer*>("Timer1");
+  auto* timer2 = boardWindow()->findChild<QTimer*>("Timer2");
+  EXPECT_EQ(timer1->interval(), 1000);
+  EXPECT_EQ(timer2->interval(), 2000);
+  EXPECT_TRUE(timer2->isActive());
+  EXPECT_FALSE(timer1->isActive());
+  tick(4);
+  now += 3725;
+  app->game().clockTick(now);
+  EXPECT_EQ(clock->text(), "01:02:05");
+}
+
+TEST_F(BoardWindow, ClickOnTheClockWidensAndRecentres) {
+  toBoard(0);
+  boardWindow()->move(5, 5);
+  const int height = boardWindow()->height();
+  auto* clock = child(boardWindow(), "Timelbl");
+  click(clock);
+  EXPECT_EQ(boardWindow()->width(), px(7400));
+  click(clock);
+  EXPECT_EQ(boardWindow()->width(), px(7600));
+  EXPECT_EQ(boardWindow()->height(), height);
+  const QRect screen = boardWindow()->screen()->geometry();
+  EXPECT_LE(std::abs(boardWindow()->geometry().center().x() - screen.center().x()), 1);
+}
+
+TEST_F(BoardWindow, DragKeepsPaceWithThePointer) {
+  toBoard(0);
+  const QPoint start = boardWindow()->pos();
+  QTest::mousePress(boardWindow(), Qt::LeftButton, {}, background());
+  QTest::mouseMove(boardWindow(), background() + QPoint(40, 25));
+  EXPECT_EQ(boardWindow()->pos(), start + QPoint(40, 25));
+  QTest::mouseRelease(boardWindow(), Qt::LeftButton, {}, background() + QPoint(40, 25));
+  QTest::mouseMove(boardWindow(), background() + QPoint(60, 60));
+  EXPECT_EQ(boardWindow()->pos(), start + QPoint(40, 25));
+}
+
+TEST_F(BoardWindow, PressOnAControlStartsNoDrag) {
+  toBoard(0);
+  const QPoint start = boardWindow()->pos();
+  for (const char* name : {"Label12", "peg(3)", "List1"}) {
+    SCOPED_TRACE(name);
+    QWidget* control = child(boardWindow(), name);
+    QTest::mousePress(control, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseMove(boardWindow(), background() + QPoint(30, 30));
+    EXPECT_EQ(boardWindow()->pos(), start);
+  }
+}
+
+TEST_F(BoardWindow, EachCuePlaysItsSlotAndNoneWithSoundsOff) {
+  struct Case {
+    std::vector<int> clicks;
+    bool undo;
+    Events plays;
+  } cases[] = {
+      {{2}, false, {"play 1"}},
+      {{2, 0}, false, {"play 1", "play 0"}},
+      {{2, 0}, true, {"play 1", "play 0", "play 3"}},
+      {{2, 0, 3, 1}, false, {"play 1", "play 0", "play 1", "play 2"}},
+  };
+  for (bool soundsOn : {true, false}) {
+    for (const Case& c : cases) {
+      toBoard(0);
+      app->settings().sounds = soundsOn;
+      for (int hole : c.clicks) clickHole(hole);
+      if (c.undo) clickLabel(boardWindow(), "Label12");
+      EXPECT_EQ(sounds.events, soundsOn ? c.plays : Events{});
+      app.reset();
+      flush();
+      makeApp();
+    }
+  }
+}
+
+TEST_F(BoardWindow, MoveListIsTheTranscriptWithTheNewestLineSelected) {
+  toBoard(0);
+  clickHole(2);
+  clickHole(0);
+  clickLabel(boardWindow(), "Label12");
+  auto* list = child<QListWidget>(boardWindow(), "List1");
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), "Peg 3 to hole 1");
+  EXPECT_EQ(list->item(1)->text(), "Move undone");
+  EXPECT_EQ(list->currentRow(), 1);
+  clickLabel(boardWindow(), "Label9");
+  EXPECT_EQ(list->count(), 0);
+}
+
+TEST_F(BoardWindow, MinimiseSpotHasItsTooltipAndTheClockSpotLiesOnGreen) {
+  toBoard(0);
+  QWidget* minimise = child(boardWindow(), "Label15");
+  EXPECT_EQ(minimise->toolTip(), "Minimize");
+  QWidget* clockSpot = child(boardWindow(), "Label11");
+  EXPECT_EQ(clockSpot->geometry(), twipRect(4620, 3195, 360, 180));
+  EXPECT_FALSE(boardWindow()->mask().intersects(clockSpot->geometry()));
+  click(minimise);
+  EXPECT_TRUE(boardWindow()->isMinimized());
+}
+
+TEST_F(BoardWindow, ColourChangeRedrawsPegsAndTheSelectedPeg) {
+  toBoard(0);
+  clickHole(2);
+  boardWindow()->setPegColour(4);
+  const QImage blue = QImage(art::kPegBlue).convertToFormat(QImage::Format_ARGB32);
+  const QImage bigBlue = QImage(art::kBigBlue).convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(boardWindow()->hole(1)->picture()->toImage().convertToFormat(QImage::Format_ARGB32), blue);
+  EXPECT_EQ(boardWindow()->hole(2)->picture()->toImage().convertToFormat(QImage::Format_ARGB32), bigBlue);
+}
+
+// The outline of every shaped window is exactly its picture's non-green pixels.
+TEST(Shaper, OutlineCoversExactlyTheNonGreenPixels) {
+  for (const char* path : {art::kTitle, art::kMenu, art::kBoard, art::kOptions, art::kHiscore, art::kAbout}) {
+    SCOPED_TRACE(path);
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull());
+    QImage covered(picture.size(), QImage::Format_ARGB32);
+    covered.fill(0);
+    for (const QRect& r : outlineOf(QString::fromLatin1(path)))
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) covered.setPixel(x, y, 1);
+    int wrong = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        wrong += (covered.pixel(x, y) != 0) != (picture.pixel(x, y) != kOutsideGreen);
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+}  // namespace
+}  // namespace trelk::test
+
+namespace trelk::test {
+namespace {
+
+TEST_F(BoardWindow, KeyboardPlaysAsTheMouseDoes) {
+  toBoard(0);
+  Main* main = boardWindow();
+  for (int i = 0; i < kHoleCount; ++i) EXPECT_FALSE(main->hole(i)->hasRing());
+  // Right twice from the first hole reaches hole index 2, then Space selects it.
+  QTest::keyClick(main, Qt::Key_Right);
+  EXPECT_EQ(main->keyboardHole(), 0);
+  EXPECT_TRUE(main->hole(0)->hasRing());
+  QTest::keyClick(main, Qt::Key_Right);
+  QTest::keyClick(main, Qt::Key_Right);
+  EXPECT_EQ(main->keyboardHole(), 2);
+  EXPECT_FALSE(main->hole(0)->hasRing());
+  QTest::keyClick(main, Qt::Key_Space);
+  EXPECT_EQ(app->game().play().selected, 2);
+  QTest::keyClick(main, Qt::Key_Left);
+  QTest::keyClick(main, Qt::Key_Left);
+  QTest::keyClick(main, Qt::Key_Return);
+  EXPECT_EQ(app->game().history().movecount, 1);
+  QTest::keyClick(main, Qt::Key_U);
+  EXPECT_EQ(app->game().history().movecount, 0);
+  EXPECT_EQ(app->game().moveList().lines.back(), "Move undone");
+  QTest::keyClick(main, Qt::Key_R);
+  EXPECT_TRUE(app->game().moveList().lines.empty());
+  QTest::keyClick(main, Qt::Key_Escape);
+  flush();
+  EXPECT_NE(app->message(), nullptr);
+  EXPECT_FALSE(main->isEnabled());
+}
+
+TEST_F(BoardWindow, RingMovesAlongRowsAndBetweenThem) {
+  toBoard(0);
+  Main* main = boardWindow();
+  struct Step {
+    Qt::Key key;
+    int hole;
+  } steps[] = {{Qt::Key_Down, 0},  {Qt::Key_Left, 4},  {Qt::Key_Down, 8},  {Qt::Key_Down, 11}, {Qt::Key_Down, 13},
+               {Qt::Key_Down, 14}, {Qt::Key_Down, 14}, {Qt::Key_Up, 12},   {Qt::Key_Up, 9},    {Qt::Key_Up, 5},
+               {Qt::Key_Up, 0},    {Qt::Key_Up, 0},    {Qt::Key_Right, 1}};
+  for (const Step& step : steps) {
+    QTest::keyClick(main, step.key);
+    EXPECT_EQ(main->keyboardHole(), step.hole) << step.key;
+  }
+}
+
+TEST_F(BoardWindow, HolesAndLabelsHaveAccessibleNames) {
+  toBoard(6);
+  EXPECT_EQ(boardWindow()->hole(6)->accessibleName(), "Hole 7");
+  EXPECT_EQ(boardWindow()->hole(0)->accessibleName(), "Peg 1");
+  EXPECT_EQ(child(boardWindow(), "Label12")->accessibleName(), "undo last move");
+  EXPECT_EQ(child(boardWindow(), "Label2")->accessibleName(), "exit");
+  clickHole(8);
+  clickHole(6);
+  EXPECT_EQ(boardWindow()->hole(6)->accessibleName(), "Peg 7");
+  EXPECT_EQ(boardWindow()->hole(7)->accessibleName(), "Hole 8");
+}
+
+}  // namespace
+}  // namespace trelk::test

@@ -1,0 +1,144 @@
+// The whole program in a temp directory, with a controlled clock, recorded sounds and
+// scripted message boxes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <deque>
+#include <functional>
+
+#include "tests/temp_dir.h"
+#include "ui/about.h"
+#include "ui/app.h"
+#include "ui/busted.h"
+#include "ui/help.h"
+#include "ui/hiscore.h"
+#include "ui/main.h"
+#include "ui/menu.h"
+#include "ui/message.h"
+#include "ui/nameme.h"
+#include "ui/options.h"
+#include "ui/title.h"
+
+namespace trelk::test {
+
+struct Recorded {
+  std::vector<std::string> events;
+};
+
+class FakeMixer : public WaveMixer {
+ public:
+  explicit FakeMixer(Recorded& log) : log_(log) {}
+  void load(int slot, const QString& path) override {
+    log_.events.push_back("load " + std::to_string(slot) + " " + QFileInfo(path).fileName().toStdString());
+  }
+  void play(int slot) override { log_.events.push_back("play " + std::to_string(slot)); }
+
+ private:
+  Recorded& log_;
+};
+
+class FakeDialogs : public Dialogs {
+ public:
+  std::deque<bool> answers;  // for askYesNo, in order; No when none is left
+  std::vector<QString> asked;
+  bool askYesNo(QWidget*, const QString& title, const QString& text) override {
+    asked.push_back(title + "|" + text);
+    if (answers.empty()) return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  }
+  void inform(QWidget*, const QString& title, const QString& text) override { asked.push_back(title + "|" + text); }
+};
+
+class GuiTest : public testing::Test {
+ public:
+  TempDir dir;
+  Recorded sounds;
+  FakeDialogs dialogs;
+  int now = 36000;  // ten in the morning
+  std::unique_ptr<App> app;
+
+  void SetUp() override { makeApp(); }
+  void TearDown() override {
+    app.reset();
+    flush();
+  }
+
+  void makeApp(int splashMs = 5000) {
+    Environment env;
+    env.programDir = env.dataDir = QString::fromStdString(dir.path().string());
+    env.timeOfDay = [this] { return now; };
+    env.today = [] { return QStringLiteral("13/12/2026"); };
+    env.makeMixer = [this] { return std::make_unique<FakeMixer>(sounds); };
+    env.dialogs = &dialogs;
+    env.splashMs = splashMs;
+    app = std::make_unique<App>(env);
+  }
+
+  // Lets deleted windows go and queued events run.
+  static void flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+
+  // Waits, handling events, until `done` holds or `ms` pass; returns whether it held.
+  static bool waitFor(const std::function<bool()>& done, int ms = 2000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+      if (timer.elapsed() > ms) return false;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+  }
+
+  static void click(QWidget* widget, QPoint at = {}) {
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    flush();
+  }
+
+  template <class T = QWidget>
+  static T* child(QWidget* window, const char* name) {
+    return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+  }
+
+  // The visible top-level windows, by name, sorted.
+  static std::vector<std::string> visibleWindows() {
+    std::vector<std::string> names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !w->objectName().isEmpty()) names.push_back(w->objectName().toStdString());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // Program start, splash, name "Ann", start hole `start`: the board is up.
+  void toBoard(int start = 0, const QString& name = QStringLiteral("Ann")) {
+    app->start();
+    app->splashDone();
+    flush();
+    auto* text1 = child<QLineEdit>(app->nameme(), "Text1");
+    ASSERT_NE(text1, nullptr);
+    text1->setText(name);
+    QTest::keyClick(text1, Qt::Key_Return);
+    flush();
+    click(child(app->menu(), QStringLiteral("Label1(%1)").arg(start).toLatin1().constData()));
+    ASSERT_NE(app->board(), nullptr);
+    sounds.events.clear();
+  }
+
+  Main* boardWindow() const { return app->board(); }
+  void clickHole(int hole) { click(app->board()->hole(hole)); }
+  void clickLabel(QWidget* window, const char* name) { click(child(window, name)); }
+};
+
+}  // namespace trelk::test

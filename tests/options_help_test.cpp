@@ -1,0 +1,165 @@
+// The options window's choices and the help window's file.
+#include <QTextBrowser>
+
+#include "assets/art.h"
+#include "tests/gui_fixture.h"
+
+namespace trelk::test {
+namespace {
+
+class OptionsWindow : public GuiTest {
+ public:
+  void open(const std::string& ini = "") {
+    if (!ini.empty()) writeFile(dir / "trelk.ini", ini);
+    toBoard(0);
+    clickLabel(boardWindow(), "Label5");
+    ASSERT_NE(app->options(), nullptr);
+  }
+  QLabel* label(const char* name) { return child<QLabel>(app->options(), name); }
+  std::vector<std::string> colouredNames() {
+    std::vector<std::string> shown;
+    for (const char* name : {"red", "orange", "purple", "blue", "green"})
+      if (label(name)->isVisibleTo(app->options())) shown.push_back(name);
+    return shown;
+  }
+  static QImage imageOf(const QPixmap* pixmap) { return pixmap->toImage().convertToFormat(QImage::Format_ARGB32); }
+  static QImage imageOf(const char* path) { return QImage(path).convertToFormat(QImage::Format_ARGB32); }
+};
+
+TEST_F(OptionsWindow, OpensWithTheChosenColourNamedInItsColour) {
+  open();
+  EXPECT_EQ(colouredNames(), std::vector<std::string>{"orange"});
+  EXPECT_EQ(textColour(label("orange")), QColor(255, 128, 0));
+  for (const char* black : {"Label17", "Label18", "Label19", "Label20", "Label21"}) {
+    EXPECT_TRUE(label(black)->isVisibleTo(app->options())) << black;
+    EXPECT_EQ(textColour(label(black)), kBlack) << black;
+  }
+  for (const char* onOff : {"Label6", "Label5", "Label13", "Label14", "Label26", "Label27"})
+    EXPECT_EQ(label(onOff)->text(), "On") << onOff;
+}
+
+TEST_F(OptionsWindow, AColourOutsideOneToFiveNamesNoneAndTheBoardIsOrange) {
+  open("[Pegcolor]\npegcolor=7\n");
+  EXPECT_EQ(colouredNames(), std::vector<std::string>{});
+  EXPECT_EQ(app->settings().pegcolor, 7);
+  clickLabel(app->options(), "Label8");
+  EXPECT_EQ(imageOf(boardWindow()->hole(1)->picture()), imageOf(art::kPegOrange));
+  // Written back unchanged.
+  EXPECT_NE(readFile(dir / "trelk.ini").find("pegcolor=7"), std::string::npos);
+  clickLabel(boardWindow(), "Label5");
+  click(child(app->options(), "Image3"));
+  EXPECT_EQ(colouredNames(), std::vector<std::string>{"purple"});
+}
+
+TEST_F(OptionsWindow, BlueThenCloseMakesEveryPegBlueAndStoresFour) {
+  open();
+  click(child(app->options(), "Image4"));
+  EXPECT_EQ(colouredNames(), std::vector<std::string>{"blue"});
+  clickLabel(app->options(), "Label8");
+  ASSERT_TRUE(boardWindow()->isVisible());
+  for (int i = 1; i < 15; ++i) EXPECT_EQ(imageOf(boardWindow()->hole(i)->picture()), imageOf(art::kPegBlue)) << i;
+  clickHole(2);
+  EXPECT_EQ(imageOf(boardWindow()->hole(2)->picture()), imageOf(art::kBigBlue));
+  const std::string ini = readFile(dir / "trelk.ini");
+  EXPECT_NE(ini.find("[Pegcolor]"), std::string::npos);
+  EXPECT_NE(ini.find("pegcolor=4"), std::string::npos);
+  for (const char* key : {"sounds=True", "indicator=True", "ID=True"}) EXPECT_NE(ini.find(key), std::string::npos) << key;
+}
+
+TEST_F(OptionsWindow, ASwitchClickedTwiceShowsItsFirstWordAgain) {
+  open();
+  struct Switch {
+    const char* white;
+    const char* shadow;
+    bool Settings::*flag;
+  } switches[] = {{"Label6", "Label5", &Settings::sounds},
+                  {"Label13", "Label14", &Settings::indicators},
+                  {"Label26", "Label27", &Settings::identifiers}};
+  for (const Switch& s : switches) {
+    SCOPED_TRACE(s.white);
+    click(label(s.white));
+    EXPECT_EQ(label(s.white)->text(), "Off");
+    EXPECT_EQ(label(s.shadow)->text(), "Off");
+    EXPECT_FALSE(app->settings().*s.flag);
+    click(label(s.white));
+    EXPECT_EQ(label(s.white)->text(), "On");
+    EXPECT_EQ(label(s.shadow)->text(), "On");
+    EXPECT_TRUE(app->settings().*s.flag);
+    // The switches do not light.
+    QTest::mouseMove(label(s.white));
+    EXPECT_EQ(textColour(label(s.white)), kWhite);
+  }
+}
+
+TEST_F(OptionsWindow, NewStartPositionYesLosesTheGameAndWritesNothing) {
+  open();
+  click(child(app->options(), "Image1"));
+  click(label("Label6"));
+  dialogs.answers = {true};
+  clickLabel(app->options(), "Label9");
+  EXPECT_EQ(app->options(), nullptr);
+  EXPECT_EQ(app->board(), nullptr);
+  EXPECT_EQ(readFile(dir / "trelk.ini").find("pegcolor"), std::string::npos);
+  // The next board reads the stored settings again.
+  click(child(app->menu(), "Label1(4)"));
+  EXPECT_EQ(app->settings().pegcolor, 2);
+  EXPECT_TRUE(app->settings().sounds);
+  EXPECT_EQ(app->game().starthole(), 4);
+}
+
+TEST_F(OptionsWindow, AboutAndBackKeepsUnsavedChanges) {
+  open();
+  click(child(app->options(), "Image5"));
+  click(label("Label13"));
+  clickLabel(app->options(), "Label15");
+  EXPECT_FALSE(app->options()->isVisible());
+  click(child(app->about(), "Label1"));
+  ASSERT_TRUE(app->options()->isVisible());
+  EXPECT_EQ(colouredNames(), std::vector<std::string>{"green"});
+  EXPECT_EQ(label("Label13")->text(), "Off");
+  EXPECT_FALSE(boardWindow()->isVisible());
+}
+
+class HelpWindow : public GuiTest {};
+
+TEST_F(HelpWindow, ShowsTheFileAndCloseEnablesTheBoard) {
+  writeFile(dir / "help.rtf", "{\\rtf1\\ansi {\\b How to play}\\par Jump a peg over its neighbour.}");
+  toBoard(0);
+  clickLabel(boardWindow(), "Label3");
+  ASSERT_NE(app->help(), nullptr);
+  EXPECT_TRUE(dialogs.asked.empty());
+  auto* text = child<QTextBrowser>(app->help(), "RichTextBox1");
+  EXPECT_EQ(text->toPlainText(), "How to play\nJump a peg over its neighbour.");
+  EXPECT_TRUE(text->isReadOnly());
+  EXPECT_FALSE(boardWindow()->isEnabled());
+  clickLabel(app->help(), "Label2");
+  EXPECT_EQ(app->help(), nullptr);
+  EXPECT_TRUE(boardWindow()->isEnabled());
+}
+
+TEST_F(HelpWindow, AMissingFileIsReportedThenTheWindowOpensEmpty) {
+  toBoard(0);
+  clickLabel(boardWindow(), "Label3");
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  const QStringList parts = dialogs.asked[0].split('|');
+  EXPECT_EQ(parts[0], "Couldn't seem to locate the help file...");
+  const QStringList lines = parts[1].split('\n');
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0], "The file help.rtf was not found. It should be located");
+  EXPECT_EQ(lines[1], "in the same directory as the game. Contact us at");
+  EXPECT_EQ(lines[2], app->env().contact + " if you can't find it on your machine.");
+  ASSERT_NE(app->help(), nullptr);
+  EXPECT_TRUE(app->help()->isVisible());
+  EXPECT_EQ(child<QTextBrowser>(app->help(), "RichTextBox1")->toPlainText(), "");
+  EXPECT_LE((app->help()->geometry().center() - app->help()->screen()->geometry().center()).manhattanLength(), 1);
+  clickLabel(app->help(), "Label2");
+  EXPECT_TRUE(boardWindow()->isEnabled());
+  // Put in place, the file shows on the next "help".
+  writeFile(dir / "help.rtf", "{\\rtf1 Found.}");
+  clickLabel(boardWindow(), "Label3");
+  EXPECT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(child<QTextBrowser>(app->help(), "RichTextBox1")->toPlainText(), "Found.");
+}
+
+}  // namespace
+}  // namespace trelk::test

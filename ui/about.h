@@ -1,0 +1,23 @@
+// The about window: the title art with an information panel; a click leads back.
+#pragma once
+
+#include "ui/picturewindow.h"
+
+namespace trelk {
+
+class App;
+
+class About : public PictureWindow {
+  Q_OBJECT
+ public:
+  explicit About(App& app);
+  void load();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  App& app_;
+};
+
+}  // namespace trelk

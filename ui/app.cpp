@@ -1,0 +1,284 @@
+#include "ui/app.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTime>
+
+#include "besttimes/besttimes.h"
+#include "store/paths.h"
+#include "store/settingsio.h"
+#include "ui/about.h"
+#include "ui/busted.h"
+#include "ui/help.h"
+#include "ui/hiscore.h"
+#include "ui/main.h"
+#include "ui/menu.h"
+#include "ui/message.h"
+#include "ui/nameme.h"
+#include "ui/options.h"
+#include "ui/title.h"
+
+namespace trelk {
+
+namespace {
+
+std::filesystem::path toPath(const QString& dir) { return std::filesystem::path(dir.toStdString()); }
+
+bool writableDir(const QString& dir) {
+  const QFileInfo info(dir);
+  return info.isDir() && info.isWritable();
+}
+
+}  // namespace
+
+Environment systemEnvironment(const QString& programDir) {
+  Environment env;
+  env.programDir = programDir;
+  env.dataDir = writableDir(programDir) ? programDir
+                                        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  env.timeOfDay = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000; };
+  env.today = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
+  env.makeMixer = [] { return makeWaveMixer(); };
+  static MessageBoxes boxes;
+  env.dialogs = &boxes;
+  return env;
+}
+
+App::App(Environment env)
+    : env_(std::move(env)), moveLog_(toPath(env_.dataDir)), game_(settings_, *this, &moveLog_) {}
+
+App::~App() {
+  for (QWidget* w : std::initializer_list<QWidget*>{title_, nameme_, menu_, main_, options_, hiscore_, help_,
+                                                     about_, message_, busted_})
+    delete w;
+}
+
+Title* App::title() const { return title_; }
+Nameme* App::nameme() const { return nameme_; }
+Menu* App::menu() const { return menu_; }
+Main* App::board() const { return main_; }
+Options* App::options() const { return options_; }
+Hiscore* App::hiscore() const { return hiscore_; }
+Help* App::help() const { return help_; }
+About* App::about() const { return about_; }
+Message* App::message() const { return message_; }
+Busted* App::busted() const { return busted_; }
+
+QString App::programFile(const char* name) const { return QDir(env_.programDir).filePath(name); }
+
+template <class W>
+W* App::show(QPointer<W>& window) {
+  if (!window) {
+    window = new W(*this);
+    window->load();
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+template <class W>
+void App::unload(QPointer<W>& window) {
+  if (!window) return;
+  W* w = window;
+  window = nullptr;
+  w->hide();
+  w->deleteLater();  // it may be the window whose click is being handled
+}
+
+void App::unloadBoard() {
+  if (main_) game_.closeBoard();
+  unload(main_);
+}
+
+void App::start() {
+  // The player's files may live elsewhere than the program; make sure their folder exists.
+  QDir().mkpath(env_.dataDir);
+  show(title_);
+}
+
+void App::splashDone() {
+  show(nameme_);
+  if (title_) title_->hide();
+  unload(title_);
+}
+
+void App::nameEntered(const QString& text) {
+  const std::string name = setplayername(ini_, settings_, text.toStdString());
+  if (nameme_) nameme_->showName(QString::fromStdString(name));
+  if (nameme_) nameme_->hide();
+  if (endnameentry(settings_)) show(menu_);
+  unload(nameme_);
+}
+
+void App::startChosen(int hole) {
+  game_.setStarthole(hole);
+  show(main_);
+  if (menu_) menu_->hide();
+  unload(menu_);
+}
+
+void App::restart() { game_.newgame(); }
+
+void App::openBestTimes() {
+  show(hiscore_);
+  if (main_) main_->hide();
+}
+
+void App::openOptions() {
+  show(options_);
+  if (main_) main_->hide();
+}
+
+void App::openHelp() {
+  show(help_);
+  if (main_) main_->setEnabled(false);
+}
+
+void App::askQuit() {
+  show(message_);
+  if (main_) main_->setEnabled(false);
+}
+
+void App::quitYes() {
+  if (message_) message_->hide();
+  unload(message_);
+  unload(title_);
+  unload(nameme_);
+  unload(menu_);
+  unloadBoard();
+  unload(options_);
+  unload(hiscore_);
+  unload(help_);
+  unload(about_);
+  unload(busted_);
+  emit ended();
+}
+
+void App::quitNo() {
+  if (message_) message_->hide();
+  if (main_) main_->setEnabled(true);
+  unload(message_);
+}
+
+void App::stuckYes() {
+  if (busted_) busted_->hide();
+  game_.stuckYes();
+  if (main_) main_->setEnabled(true);
+  unload(busted_);
+}
+
+void App::stuckNo() {
+  if (busted_) busted_->hide();
+  game_.stuckNo();
+  if (main_) main_->setEnabled(true);
+  unload(busted_);
+}
+
+void App::helpClosed() {
+  if (help_) help_->hide();
+  if (main_) main_->setEnabled(true);
+  unload(help_);
+}
+
+void App::bestTimesClosed() {
+  show(main_);
+  if (hiscore_) hiscore_->hide();
+  unload(hiscore_);
+}
+
+void App::clearBestTimes() {
+  if (hiscore_) hiscore_->showTimes({});
+  clearbesttimes(ini_);
+}
+
+void App::optionsClosed() {
+  writesettings(ini_, settings_);
+  if (options_) options_->hide();
+  show(main_);
+  unload(options_);
+}
+
+void App::openAbout() {
+  show(about_);
+  if (options_) options_->hide();
+  if (main_) main_->hide();
+}
+
+void App::chooseNewStart() {
+  const QString text = QStringLiteral("This will reset your current game.\n\nContinue?");
+  if (!env_.dialogs->askYesNo(options_, QStringLiteral("TAMBLO!'s Trelk"), text)) return;
+  show(menu_);
+  if (options_) options_->hide();
+  if (main_) main_->hide();
+  unloadBoard();
+  unload(options_);
+}
+
+void App::changeName() {
+  settings_.renaming = true;
+  show(nameme_);
+}
+
+void App::aboutClosed() {
+  show(options_);
+  if (about_) about_->hide();
+  unload(about_);
+}
+
+// ---- what the game reports ----------------------------------------------
+
+void App::lookChanged(int hole, HoleLook look) {
+  if (main_) main_->showLook(hole, look);
+}
+
+void App::cue(Cue cue) {
+  if (main_) main_->playCue(cue);
+}
+
+void App::changepointer() {
+  if (main_) main_->changepointer();
+}
+
+void App::moveListAppended(const std::string& line) {
+  if (main_) main_->appendMove(QString::fromStdString(line));
+}
+
+void App::moveListSelected(int index) {
+  if (main_) main_->selectMove(index);
+}
+
+void App::moveListCleared() {
+  if (main_) main_->clearMoves();
+}
+
+void App::clockShown(const std::string& text) {
+  if (main_) main_->showClock(QString::fromStdString(text));
+}
+
+void App::countdownChanged(const CountdownLabel& label) {
+  if (main_) main_->showCountdown(label);
+}
+
+void App::timersChanged(bool countdownRunning, bool clockRunning) {
+  if (main_) main_->runTimers(countdownRunning, clockRunning);
+}
+
+void App::stuckOfferShown() { show(busted_); }
+
+void App::boardDisabled() {
+  if (main_) main_->setEnabled(false);
+}
+
+void App::won() {
+  unloadBoard();
+  const int rank = savebesttime(ini_, game_.clock().elapsed, settings_.playername, env_.today().toStdString());
+  show(hiscore_);
+  if (rank > 0) hiscore_->setBold(rank);
+}
+
+}  // namespace trelk

@@ -1,0 +1,139 @@
+// The program: its state, its ten windows, and the flow between them.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "game/game.h"
+#include "store/inimod.h"
+#include "store/movelogfile.h"
+#include "store/settings.h"
+#include "ui/dialogs.h"
+#include "ui/wavemixer.h"
+
+namespace trelk {
+
+class About;
+class Busted;
+class Help;
+class Hiscore;
+class Main;
+class Menu;
+class Message;
+class Nameme;
+class Options;
+class Title;
+
+// What the program takes from the world; tests pass their own.
+struct Environment {
+  QString programDir;              // beside the executable: the wave files and help.rtf
+  QString dataDir;                 // trelk.ini and moves.txt
+  std::function<int()> timeOfDay;  // seconds since midnight
+  std::function<QString()> today;  // the locale's short date
+  std::function<std::unique_ptr<WaveMixer>()> makeMixer;
+  Dialogs* dialogs = nullptr;
+  int splashMs = 5000;
+  QString contact = QStringLiteral("trelk@tamblo.example");  // shown when help.rtf is missing
+};
+
+// The real clock, calendar, sound and message boxes. The player's files stay beside the
+// program when it may write there, else they go to the per-user data directory.
+Environment systemEnvironment(const QString& programDir);
+
+class App : public QObject, private GameListener {
+  Q_OBJECT
+ public:
+  explicit App(Environment env);
+  ~App() override;
+
+  // Program start: the splash window.
+  void start();
+
+  const Environment& env() const { return env_; }
+  Settings& settings() { return settings_; }
+  IniMod& ini() { return ini_; }
+  Game& game() { return game_; }
+  // A file beside the program, such as "help.rtf".
+  QString programFile(const char* name) const;
+
+  // The loaded windows, null when a window is not loaded.
+  Title* title() const;
+  Nameme* nameme() const;
+  Menu* menu() const;
+  Main* board() const;
+  Options* options() const;
+  Hiscore* hiscore() const;
+  Help* help() const;
+  About* about() const;
+  Message* message() const;
+  Busted* busted() const;
+
+  // The flow, one handler per event.
+  void splashDone();
+  void nameEntered(const QString& text);
+  void startChosen(int hole);
+  void restart();
+  void openBestTimes();
+  void openOptions();
+  void openHelp();
+  void askQuit();
+  void quitYes();
+  void quitNo();
+  void stuckYes();
+  void stuckNo();
+  void helpClosed();
+  void bestTimesClosed();
+  void clearBestTimes();
+  void optionsClosed();
+  void openAbout();
+  void chooseNewStart();
+  void changeName();
+  void aboutClosed();
+
+ signals:
+  // "Quit?" was answered Yes: every window is gone and the program should end.
+  void ended();
+
+ private:
+  template <class W>
+  W* show(QPointer<W>& window);
+  template <class W>
+  void unload(QPointer<W>& window);
+  void unloadBoard();
+
+  // GameListener: what the game shows goes to the board window, its ends to the flow.
+  void lookChanged(int hole, HoleLook look) override;
+  void cue(Cue cue) override;
+  void changepointer() override;
+  void moveListAppended(const std::string& line) override;
+  void moveListSelected(int index) override;
+  void moveListCleared() override;
+  void clockShown(const std::string& text) override;
+  void countdownChanged(const CountdownLabel& label) override;
+  void timersChanged(bool countdownRunning, bool clockRunning) override;
+  void stuckOfferShown() override;
+  void boardDisabled() override;
+  void won() override;
+
+  Environment env_;
+  Settings settings_;
+  IniMod ini_;
+  MoveLogFile moveLog_;
+  Game game_;
+
+  QPointer<Title> title_;
+  QPointer<Nameme> nameme_;
+  QPointer<Menu> menu_;
+  QPointer<Main> main_;
+  QPointer<Options> options_;
+  QPointer<Hiscore> hiscore_;
+  QPointer<Help> help_;
+  QPointer<About> about_;
+  QPointer<Message> message_;
+  QPointer<Busted> busted_;
+};
+
+}  // namespace trelk

@@ -1,0 +1,45 @@
+#include "ui/help.h"
+
+#include <QTextBrowser>
+
+#include "ui/app.h"
+#include "assets/art.h"
+#include "ui/richtext.h"
+#include "ui/twips.h"
+
+namespace trelk {
+
+Help::Help(App& app) : PictureWindow("help", {6195, 3000}), app_(app) {
+  setPicture(art::kHelp);
+  richTextBox1_ = new QTextBrowser(this);
+  richTextBox1_->setObjectName("RichTextBox1");
+  richTextBox1_->setGeometry(twipRect(795, 345, 4485, 2055));
+  richTextBox1_->setFrameShape(QFrame::NoFrame);
+  richTextBox1_->setOpenLinks(false);
+  richTextBox1_->setAttribute(Qt::WA_TranslucentBackground);
+  richTextBox1_->viewport()->setAutoFillBackground(false);
+  // The text sits on the panel's paper: dark ink, a little margin, a slim scroll bar.
+  richTextBox1_->setStyleSheet(QStringLiteral(
+      "QTextBrowser { background: transparent; color: rgb(50, 32, 18); selection-background-color: rgb(190, 150, 90); }"
+      "QScrollBar:vertical { background: transparent; width: 8px; margin: 2px 0; }"
+      "QScrollBar::handle:vertical { background: rgba(90, 55, 25, 150); border-radius: 4px; min-height: 18px; }"
+      "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+      "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
+  richTextBox1_->document()->setDocumentMargin(6);
+  ActionLabel* close =
+      addShadowedAction(this, {"Label2", "Close", 5160, 2415, 525, 240, 9.75, true, kWhite}, "Label1", 5130, 2430);
+  addLit(close);
+  connect(close, &ActionLabel::clicked, &app, &App::helpClosed);
+}
+
+void Help::load() {
+  if (!loadRichText(app_.programFile("help.rtf"), richTextBox1_->document())) {
+    const QString text = QStringLiteral("The file help.rtf was not found. It should be located\n"
+                                        "in the same directory as the game. Contact us at\n") +
+                         app_.env().contact + QStringLiteral(" if you can't find it on your machine.");
+    app_.env().dialogs->inform(nullptr, QStringLiteral("Couldn't seem to locate the help file..."), text);
+  }
+  centre();
+}
+
+}  // namespace trelk

@@ -1,0 +1,28 @@
+// The best-times window: five ranks on a golden plate.
+#pragma once
+
+#include <QStringList>
+#include <array>
+
+#include "ui/picturewindow.h"
+
+namespace trelk {
+
+class App;
+
+class Hiscore : public PictureWindow {
+  Q_OBJECT
+ public:
+  explicit Hiscore(App& app);
+  void load();
+  // One text per rank; missing ones are empty.
+  void showTimes(const QStringList& texts);
+  // Rank 1 to 5 in bold type.
+  void setBold(int rank);
+
+ private:
+  App& app_;
+  std::array<QLabel*, 5> ranks_{};
+};
+
+}  // namespace trelk

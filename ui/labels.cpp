@@ -1,0 +1,142 @@
+#include "ui/labels.h"
+
+#include <QMouseEvent>
+
+#include "ui/twips.h"
+
+namespace trelk {
+
+namespace {
+
+const char* const kAutoSize = "trelkAutoSize";
+const char* const kShadow = "trelkShadow";
+
+void fit(QLabel* label) {
+  if (!label->property(kAutoSize).toBool()) return;
+  const QPoint centre = label->geometry().center();
+  const bool centred = label->alignment() & Qt::AlignHCenter;
+  label->adjustSize();
+  if (centred) label->move(centre.x() - label->width() / 2, label->y());
+}
+
+void setUp(QLabel* label, const LabelSpec& spec) {
+  label->setObjectName(spec.name);
+  label->setText(spec.text);
+  label->setFont(arial(spec.points, spec.bold));
+  label->setAlignment(spec.align);
+  label->setWordWrap(spec.wrap);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  label->setAutoFillBackground(false);
+  // A label is a control of its own: moving or pressing on it is not the background.
+  label->setAttribute(Qt::WA_NoMousePropagation);
+  label->setGeometry(twipRect(spec.left, spec.top, spec.width, spec.height));
+  label->setProperty(kAutoSize, spec.autoSize);
+  setTextColour(label, spec.colour);
+  fit(label);
+}
+
+}  // namespace
+
+QFont arial(double points, bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+void setTextColour(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+}
+
+QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+QLabel* addLabel(QWidget* parent, const LabelSpec& spec) {
+  auto* label = new QLabel(parent);
+  setUp(label, spec);
+  return label;
+}
+
+ActionLabel::ActionLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+
+void ActionLabel::setLit(bool lit) {
+  if (lit == lit_) return;
+  lit_ = lit;
+  setTextColour(this, lit ? kSilver : kWhite);
+}
+
+void ActionLabel::mouseMoveEvent(QMouseEvent* event) {
+  if (lights_) setLit(true);
+  event->accept();
+}
+
+void ActionLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void ActionLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  event->accept();
+  if (click) emit clicked();
+}
+
+ActionLabel* addActionLabel(QWidget* parent, const LabelSpec& spec) {
+  auto* label = new ActionLabel(parent);
+  setUp(label, spec);
+  return label;
+}
+
+ActionLabel* addClickLabel(QWidget* parent, const LabelSpec& spec) {
+  ActionLabel* label = addActionLabel(parent, spec);
+  label->setLights(false);
+  return label;
+}
+
+namespace {
+
+QLabel* addShadow(QWidget* parent, const LabelSpec& white, const char* shadowName, int left, int top) {
+  LabelSpec shadow = white;
+  shadow.name = shadowName;
+  shadow.left = left;
+  shadow.top = top;
+  shadow.colour = kBlack;
+  return addLabel(parent, shadow);
+}
+
+}  // namespace
+
+QLabel* addShadowed(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft, int shadowTop) {
+  QLabel* shadow = addShadow(parent, white, shadowName, shadowLeft, shadowTop);
+  QLabel* label = addLabel(parent, white);
+  label->setProperty(kShadow, QVariant::fromValue(static_cast<QObject*>(shadow)));
+  return label;
+}
+
+ActionLabel* addShadowedAction(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft,
+                               int shadowTop) {
+  QLabel* shadow = addShadow(parent, white, shadowName, shadowLeft, shadowTop);
+  ActionLabel* label = addActionLabel(parent, white);
+  label->setProperty(kShadow, QVariant::fromValue(static_cast<QObject*>(shadow)));
+  return label;
+}
+
+ActionLabel* addShadowedClick(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft,
+                              int shadowTop) {
+  ActionLabel* label = addShadowedAction(parent, white, shadowName, shadowLeft, shadowTop);
+  label->setLights(false);
+  return label;
+}
+
+void setCaption(QLabel* label, const QString& text) {
+  label->setText(text);
+  fit(label);
+  if (auto* shadow = qobject_cast<QLabel*>(label->property(kShadow).value<QObject*>())) {
+    shadow->setText(text);
+    fit(shadow);
+  }
+}
+
+}  // namespace trelk

@@ -1,0 +1,77 @@
+// The windows' text labels: transparent, "Arial", white over a black shadow, and the white
+// action labels that turn silver under the pointer.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+namespace trelk {
+
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kBlack{0, 0, 0};
+inline const QColor kSilver{192, 192, 192};
+inline const QColor kNavy{0, 0, 128};
+
+// One label of a layout table. Places in twips; `autoSize` labels take the size of their text
+// (keeping their left edge, or their centre when the text is centred).
+struct LabelSpec {
+  const char* name;
+  QString text;
+  int left, top, width, height;
+  double points;
+  bool bold;
+  QColor colour;
+  bool autoSize = true;
+  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+  bool wrap = false;
+};
+
+QFont arial(double points, bool bold);
+void setTextColour(QLabel* label, const QColor& colour);
+QColor textColour(const QLabel* label);
+
+// Creates a plain label from its spec.
+QLabel* addLabel(QWidget* parent, const LabelSpec& spec);
+
+// A white label with a click handler: silver while the pointer moves over it, white again
+// only when its window's background is moved over (see PictureWindow).
+class ActionLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ActionLabel(QWidget* parent);
+  void setLit(bool lit);
+  bool isLit() const { return lit_; }
+  // A clickable label that keeps its colour (the clock, the On/Off switches).
+  void setLights(bool lights) { lights_ = lights; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool lit_ = false;
+  bool lights_ = true;
+  bool pressed_ = false;
+};
+
+ActionLabel* addActionLabel(QWidget* parent, const LabelSpec& spec);
+// A label that takes clicks but does not light.
+ActionLabel* addClickLabel(QWidget* parent, const LabelSpec& spec);
+
+// A black copy first, then the white one above it: the white text gets a drop shadow.
+// Returns the white copy. `shadowName` and the shadow's place come from its own table row.
+QLabel* addShadowed(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft, int shadowTop);
+ActionLabel* addShadowedAction(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft,
+                               int shadowTop);
+// The same, for a clickable label that does not light.
+ActionLabel* addShadowedClick(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft,
+                              int shadowTop);
+
+// Sets the caption of a label and of its shadow copy, keeping auto-size labels fitted.
+void setCaption(QLabel* label, const QString& text);
+
+}  // namespace trelk

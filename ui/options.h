@@ -1,0 +1,27 @@
+// The options window: peg colour, three On/Off switches, name, start position, about.
+#pragma once
+
+#include <array>
+
+#include "ui/picturewindow.h"
+
+namespace trelk {
+
+class App;
+
+class Options : public PictureWindow {
+  Q_OBJECT
+ public:
+  explicit Options(App& app);
+  void load();
+
+ private:
+  void chooseColour(int colour);
+  void showSwitches();
+
+  App& app_;
+  std::array<QLabel*, 5> colourNames_{};  // the coloured copies, shown for the chosen colour
+  std::array<QLabel*, 3> switches_{};     // the white "On"/"Off" labels: sounds, indicators, identifiers
+};
+
+}  // namespace trelk

@@ -1,0 +1,69 @@
+#include "ui/picturewindow.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "ui/shaper.h"
+#include "ui/twips.h"
+
+namespace trelk {
+
+PictureWindow::PictureWindow(const char* name, QSize size, Kind kind, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | (kind == Kind::Taskbar ? Qt::Window : Qt::Tool)) {
+  setObjectName(name);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setMouseTracking(true);
+  setFixedSize(twipSize(size.width(), size.height()));
+}
+
+void PictureWindow::setPicture(const QString& picturePath) {
+  picturePath_ = picturePath;
+  QImage image(picturePath);  // Qt takes the @2x copy on HiDPI screens
+  picture_ = QPixmap::fromImage(withoutGreen(image));
+  picture_.setDevicePixelRatio(image.devicePixelRatio());
+  update();
+}
+
+void PictureWindow::shape() {
+  shaped_ = true;
+  applyMask();
+}
+
+void PictureWindow::applyMask() {
+  if (shaped_ && !picturePath_.isEmpty()) setMask(outlineOf(picturePath_));
+}
+
+void PictureWindow::centre() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen->geometry();
+  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void PictureWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The platform scales the outline with the screen; do it again when the window moves to
+  // a screen of another scale.
+  if (QWindow* window = windowHandle(); window && !property("trelkScreenWatch").toBool()) {
+    setProperty("trelkScreenWatch", true);
+    connect(window, &QWindow::screenChanged, this, [this] { applyMask(); });
+  }
+}
+
+void PictureWindow::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(event->rect(), Qt::transparent);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureWindow::mouseMoveEvent(QMouseEvent* event) {
+  for (ActionLabel* label : lit_) label->setLit(false);
+  emit backgroundMoved(event->position().toPoint());
+  QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace trelk

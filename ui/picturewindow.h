@@ -1,0 +1,54 @@
+// What every window of the game is: a borderless picture with labels on it, centred on the
+// screen, optionally cut to the outline of its picture.
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+
+#include "ui/labels.h"
+
+namespace trelk {
+
+class PictureWindow : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Kind { Tool, Taskbar };
+
+  // `size` in twips. `picturePath` is a resource such as ":/art/board.png".
+  PictureWindow(const char* name, QSize size, Kind kind = Kind::Tool, QWidget* parent = nullptr);
+
+  // The background picture; its @2x copy is used on HiDPI screens.
+  void setPicture(const QString& picturePath);
+  const QString& picturePath() const { return picturePath_; }
+
+  // Cut the window to the non-green pixels of its picture; it takes no clicks elsewhere.
+  void shape();
+  bool isShaped() const { return shaped_; }
+
+  // Left and top become half the screen's free width and height.
+  void centre();
+
+  // The action labels that the window's background turns white again.
+  void addLit(ActionLabel* label) { lit_.append(label); }
+  const QList<ActionLabel*>& litLabels() const { return lit_; }
+
+ signals:
+  // The pointer moved over the background, where no control lies (window pixels).
+  void backgroundMoved(QPoint pos);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void applyMask();
+
+  QString picturePath_;
+  QPixmap picture_;
+  bool shaped_ = false;
+  QList<ActionLabel*> lit_;
+};
+
+}  // namespace trelk

@@ -1,0 +1,24 @@
+// Our window shaper: a window consists of the non-green pixels of its background picture.
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QString>
+
+class QWidget;
+
+namespace trelk {
+
+inline constexpr QRgb kOutsideGreen = 0xff00ff00;  // RGB(0, 255, 0): outside the outline
+
+// The region of a picture's pixels that are not pure green, one rectangle per run of a row.
+QRegion outlineOf(const QImage& picture);
+
+// The outline of a resource picture at 1x, worked out once per picture.
+QRegion outlineOf(const QString& picturePath);
+
+// A copy of the picture with pure green made transparent, so the shape shows even where
+// the platform cannot cut windows.
+QImage withoutGreen(const QImage& picture);
+
+}  // namespace trelk

@@ -1,0 +1,23 @@
+#include "ui/title.h"
+
+#include "store/paths.h"
+#include "ui/app.h"
+#include "assets/art.h"
+
+namespace trelk {
+
+Title::Title(App& app) : PictureWindow("title", {5415, 4560}), app_(app), timer1_(this) {
+  setPicture(art::kTitle);
+  timer1_.setObjectName("Timer1");
+  timer1_.setInterval(app.env().splashMs);
+  connect(&timer1_, &QTimer::timeout, this, [this] { app_.splashDone(); });
+}
+
+void Title::load() {
+  centre();
+  shape();
+  app_.ini().setinifile(iniPath(app_.env().dataDir.toStdString()));
+  timer1_.start();
+}
+
+}  // namespace trelk

@@ -1,0 +1,23 @@
+// The splash window: the title art for five seconds.
+#pragma once
+
+#include <QTimer>
+
+#include "ui/picturewindow.h"
+
+namespace trelk {
+
+class App;
+
+class Title : public PictureWindow {
+  Q_OBJECT
+ public:
+  explicit Title(App& app);
+  void load();
+
+ private:
+  App& app_;
+  QTimer timer1_;
+};
+
+}  // namespace trelk
