@@ -39,6 +39,7 @@ void Help::load() {
                          app_.env().contact + QStringLiteral(" if you can't find it on your machine.");
     app_.env().dialogs->inform(nullptr, QStringLiteral("Couldn't seem to locate the help file..."), text);
   }
+  richTextBox1_->moveCursor(QTextCursor::Start);
   centre();
 }
 
