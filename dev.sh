@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds the game, and plays it or runs every test.
 #   ./dev.sh play    install what is missing, build, start the game
-#   ./dev.sh test    install what is missing, build, run every test (plain and sanitized)
+#   ./dev.sh test    install what is missing, build, run every test (plain and sanitized),
+#                    check an install, run the core's tests under valgrind and play the
+#                    real game under Xvfb
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,7 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev
   fonts-liberation
-  xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
+  xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils python3 valgrind
   clang libclang-rt-dev
   desktop-file-utils appstream
 )
@@ -48,6 +50,11 @@ case "${1:-}" in
     ctest --test-dir build --output-on-failure
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DTRELK_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure
+    for t in trelk_core_tests trelk_store_tests; do
+      echo "Valgrind: $t"
+      valgrind -q --error-exitcode=1 --leak-check=full "build/tests/$t" --gtest_brief=1
+    done
+    tests/e2e/run.sh build
     if command -v clang++ >/dev/null; then
       build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DTRELK_FUZZ=ON -DTRELK_TESTS=OFF -DTRELK_GUI=OFF

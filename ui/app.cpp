@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTime>
 
 #include "besttimes/besttimes.h"
@@ -19,6 +20,7 @@
 #include "ui/message.h"
 #include "ui/nameme.h"
 #include "ui/options.h"
+#include "ui/picturewindow.h"
 #include "ui/title.h"
 
 namespace trelk {
@@ -27,18 +29,19 @@ namespace {
 
 std::filesystem::path toPath(const QString& dir) { return std::filesystem::path(dir.toStdString()); }
 
-bool writableDir(const QString& dir) {
-  const QFileInfo info(dir);
-  return info.isDir() && info.isWritable();
-}
-
 }  // namespace
 
-Environment systemEnvironment(const QString& programDir) {
+bool canWriteIn(const QString& dir) {
+  if (!QFileInfo(dir).isDir()) return false;
+  QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".trelk-probe-XXXXXX")));
+  return probe.open();  // removed again when `probe` goes
+}
+
+Environment systemEnvironment(const QString& programDir, const std::function<bool(const QString&)>& mayWrite) {
   Environment env;
   env.programDir = programDir;
-  env.dataDir = writableDir(programDir) ? programDir
-                                        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  env.dataDir = mayWrite(programDir) ? programDir
+                                     : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   env.timeOfDay = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000; };
   env.today = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
   env.makeMixer = [] { return makeWaveMixer(); };
@@ -228,6 +231,11 @@ void App::aboutClosed() {
   show(options_);
   if (about_) about_->hide();
   unload(about_);
+}
+
+void addFlowActions(PictureWindow& window, App& app, std::initializer_list<FlowAction> actions) {
+  for (const FlowAction& action : actions)
+    QObject::connect(window.addAction(action.row), &ActionLabel::clicked, &app, action.handler);
 }
 
 // ---- what the game reports ----------------------------------------------

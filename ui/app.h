@@ -27,6 +27,9 @@ class Nameme;
 class Options;
 class Title;
 
+class PictureWindow;
+struct ActionRow;
+
 // What the program takes from the world; tests pass their own.
 struct Environment {
   QString programDir;              // beside the executable: the wave files and help.rtf
@@ -39,9 +42,15 @@ struct Environment {
   QString contact = QStringLiteral("trelk@tamblo.example");  // shown when help.rtf is missing
 };
 
+// Whether the game can create files in `dir`, found by creating and removing one: permission
+// bits are no answer for root, nor on every file system.
+bool canWriteIn(const QString& dir);
+
 // The real clock, calendar, sound and message boxes. The player's files stay beside the
-// program when it may write there, else they go to the per-user data directory.
-Environment systemEnvironment(const QString& programDir);
+// program when `mayWrite` says the game can write there, else they go to the per-user data
+// directory (QStandardPaths::AppDataLocation), which App::start creates.
+Environment systemEnvironment(const QString& programDir,
+                              const std::function<bool(const QString&)>& mayWrite = canWriteIn);
 
 class App : public QObject, private GameListener {
   Q_OBJECT
@@ -135,5 +144,12 @@ class App : public QObject, private GameListener {
   QPointer<Message> message_;
   QPointer<Busted> busted_;
 };
+
+// A window's action labels whose clicks go straight to the flow.
+struct FlowAction {
+  const ActionRow& row;
+  void (App::*handler)();
+};
+void addFlowActions(PictureWindow& window, App& app, std::initializer_list<FlowAction> actions);
 
 }  // namespace trelk

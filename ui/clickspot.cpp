@@ -1,7 +1,5 @@
 #include "ui/clickspot.h"
 
-#include <QMouseEvent>
-
 namespace trelk {
 
 ClickSpot::ClickSpot(QWidget* parent, const QString& name, const QRect& place) : QWidget(parent) {
@@ -11,15 +9,13 @@ ClickSpot::ClickSpot(QWidget* parent, const QString& name, const QRect& place) :
 }
 
 void ClickSpot::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
+  click_.press(event);
   event->accept();
 }
 
 void ClickSpot::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
   event->accept();
-  if (click) emit clicked();
+  if (click_.release(event, rect())) emit clicked();
 }
 
 }  // namespace trelk

@@ -2,9 +2,25 @@
 // panel, the board's minimise and clock spots.
 #pragma once
 
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace trelk {
+
+// A click is a left press and a left release inside the same control.
+class ClickTracker {
+ public:
+  void press(const QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+  // Returns whether the release ends a click on `area`.
+  bool release(const QMouseEvent* event, const QRect& area) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && area.contains(event->position().toPoint());
+    pressed_ = false;
+    return click;
+  }
+
+ private:
+  bool pressed_ = false;
+};
 
 class ClickSpot : public QWidget {
   Q_OBJECT
@@ -19,7 +35,7 @@ class ClickSpot : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  bool pressed_ = false;
+  ClickTracker click_;
 };
 
 }  // namespace trelk

@@ -26,10 +26,8 @@ Help::Help(App& app) : PictureWindow("help", {6195, 3000}), app_(app) {
       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
   richTextBox1_->document()->setDocumentMargin(6);
-  ActionLabel* close =
-      addShadowedAction(this, {"Label2", "Close", 5160, 2415, 525, 240, 9.75, true, kWhite}, "Label1", 5130, 2430);
-  addLit(close);
-  connect(close, &ActionLabel::clicked, &app, &App::helpClosed);
+  addFlowActions(*this, app,
+                 {{{{"Label2", "Close", 5160, 2415, 525, 240, 9.75, true, kWhite}, "Label1", 5130, 2430}, &App::helpClosed}});
 }
 
 void Help::load() {

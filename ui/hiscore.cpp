@@ -20,14 +20,11 @@ Hiscore::Hiscore(App& app) : PictureWindow("hiscore", {6000, 5700}), app_(app) {
       {"fifth", "", 1725, 2355, 2505, 210, 8.25, false, kNavy, true, centred},
   };
   for (std::size_t i = 0; i < ranks_.size(); ++i) ranks_[i] = addLabel(this, ranks[i]);
-  ActionLabel* clear = addShadowedAction(
-      this, {"Label15", "Clear", 870, 5295, 570, 270, 11.25, true, kWhite, true, centred}, "Label16", 840, 5325);
-  ActionLabel* close = addShadowedAction(
-      this, {"Label14", "Close", 4485, 5295, 630, 270, 11.25, true, kWhite, true, centred}, "Label13", 4455, 5325);
-  addLit(close);
-  addLit(clear);
-  connect(clear, &ActionLabel::clicked, &app, &App::clearBestTimes);
-  connect(close, &ActionLabel::clicked, &app, &App::bestTimesClosed);
+  addFlowActions(*this, app,
+                 {{{{"Label15", "Clear", 870, 5295, 570, 270, 11.25, true, kWhite, true, centred}, "Label16", 840, 5325},
+                   &App::clearBestTimes},
+                  {{{"Label14", "Close", 4485, 5295, 630, 270, 11.25, true, kWhite, true, centred}, "Label13", 4455, 5325},
+                   &App::bestTimesClosed}});
 }
 
 void Hiscore::load() {

@@ -72,15 +72,13 @@ void ActionLabel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ActionLabel::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
+  click_.press(event);
   event->accept();
 }
 
 void ActionLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
   event->accept();
-  if (click) emit clicked();
+  if (click_.release(event, rect())) emit clicked();
 }
 
 ActionLabel* addActionLabel(QWidget* parent, const LabelSpec& spec) {
@@ -106,21 +104,25 @@ QLabel* addShadow(QWidget* parent, const LabelSpec& white, const char* shadowNam
   return addLabel(parent, shadow);
 }
 
-}  // namespace
-
-QLabel* addShadowed(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft, int shadowTop) {
+// The shadow first, so the white copy lies above it; setCaption finds the shadow again.
+template <class Label>
+Label* addPair(QWidget* parent, Label* (*add)(QWidget*, const LabelSpec&), const LabelSpec& white,
+               const char* shadowName, int shadowLeft, int shadowTop) {
   QLabel* shadow = addShadow(parent, white, shadowName, shadowLeft, shadowTop);
-  QLabel* label = addLabel(parent, white);
+  Label* label = add(parent, white);
   label->setProperty(kShadow, QVariant::fromValue(static_cast<QObject*>(shadow)));
   return label;
 }
 
+}  // namespace
+
+QLabel* addShadowed(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft, int shadowTop) {
+  return addPair(parent, &addLabel, white, shadowName, shadowLeft, shadowTop);
+}
+
 ActionLabel* addShadowedAction(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft,
                                int shadowTop) {
-  QLabel* shadow = addShadow(parent, white, shadowName, shadowLeft, shadowTop);
-  ActionLabel* label = addActionLabel(parent, white);
-  label->setProperty(kShadow, QVariant::fromValue(static_cast<QObject*>(shadow)));
-  return label;
+  return addPair(parent, &addActionLabel, white, shadowName, shadowLeft, shadowTop);
 }
 
 ActionLabel* addShadowedClick(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft,

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QLabel>
 
+#include "ui/clickspot.h"
+
 namespace trelk {
 
 inline const QColor kWhite{255, 255, 255};
@@ -55,7 +57,7 @@ class ActionLabel : public QLabel {
  private:
   bool lit_ = false;
   bool lights_ = true;
-  bool pressed_ = false;
+  ClickTracker click_;
 };
 
 ActionLabel* addActionLabel(QWidget* parent, const LabelSpec& spec);

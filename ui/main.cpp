@@ -13,6 +13,7 @@
 #include "ui/app.h"
 #include "assets/art.h"
 #include "ui/clickspot.h"
+#include "ui/trace.h"
 #include "ui/twips.h"
 
 namespace trelk {
@@ -62,15 +63,13 @@ void HoleBox::paintEvent(QPaintEvent*) {
 }
 
 void HoleBox::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
+  click_.press(event);
   event->accept();
 }
 
 void HoleBox::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
   event->accept();
-  if (click) emit clicked(hole_);
+  if (click_.release(event, rect())) emit clicked(hole_);
 }
 
 void HoleBox::mouseMoveEvent(QMouseEvent* event) {
@@ -120,28 +119,16 @@ Main::Main(App& app) : PictureWindow("main", {7200, 5700}, Kind::Taskbar), app_(
                                   Qt::AlignHCenter | Qt::AlignTop});
   connect(static_cast<ActionLabel*>(timelbl_), &ActionLabel::clicked, this, &Main::widen);
 
-  struct Action {
-    LabelSpec white;
-    const char* shadow;
-    int shadowLeft, shadowTop;
-    void (App::*handler)();
-  };
-  const Action actions[] = {
-      {{"Label12", "undo last move", 630, 4725, 1455, 240, 9.75, true, kWhite}, "Label13", 600, 4740, nullptr},
-      {{"Label9", "restart", 705, 5310, 600, 240, 9.75, true, kWhite}, "Label10", 675, 5325, &App::restart},
-      {{"Label7", "best times", 1650, 5310, 960, 240, 9.75, true, kWhite}, "Label8", 1620, 5325, &App::openBestTimes},
-      {{"Label5", "options", 2805, 5310, 690, 240, 9.75, true, kWhite}, "Label6", 2775, 5325, &App::openOptions},
-      {{"Label3", "help", 3705, 5310, 420, 240, 9.75, true, kWhite}, "Label4", 3675, 5325, &App::openHelp},
-      {{"Label2", "exit", 4485, 5310, 360, 240, 9.75, true, kWhite}, "Label1", 4455, 5325, &App::askQuit},
-  };
-  for (const Action& a : actions) {
-    ActionLabel* label = addShadowedAction(this, a.white, a.shadow, a.shadowLeft, a.shadowTop);
-    addLit(label);
-    if (a.handler)
-      connect(label, &ActionLabel::clicked, &app, a.handler);
-    else
-      connect(label, &ActionLabel::clicked, this, &Main::undo);
-  }
+  connect(addAction({{"Label12", "undo last move", 630, 4725, 1455, 240, 9.75, true, kWhite}, "Label13", 600, 4740}),
+          &ActionLabel::clicked, this, &Main::undo);
+  addFlowActions(*this, app,
+                 {{{{"Label9", "restart", 705, 5310, 600, 240, 9.75, true, kWhite}, "Label10", 675, 5325}, &App::restart},
+                  {{{"Label7", "best times", 1650, 5310, 960, 240, 9.75, true, kWhite}, "Label8", 1620, 5325},
+                   &App::openBestTimes},
+                  {{{"Label5", "options", 2805, 5310, 690, 240, 9.75, true, kWhite}, "Label6", 2775, 5325},
+                   &App::openOptions},
+                  {{{"Label3", "help", 3705, 5310, 420, 240, 9.75, true, kWhite}, "Label4", 3675, 5325}, &App::openHelp},
+                  {{{"Label2", "exit", 4485, 5310, 360, 240, 9.75, true, kWhite}, "Label1", 4455, 5325}, &App::askQuit}});
 
   auto* minimise = new ClickSpot(this, QStringLiteral("Label15"), twipRect(4320, 225, 225, 180));
   minimise->setToolTip(QStringLiteral("Minimize"));
@@ -207,9 +194,12 @@ void Main::setPegColour(int colour) {
 void Main::playCue(Cue cue) { pendingCues_.push_back(slotOf(cue)); }
 
 void Main::clickHole(int hole) {
+  trace("click");
   changed_.clear();
+  list1_->setUpdatesEnabled(false);  // the move list is drawn after the holes are on screen
   app_.game().clickhole(hole);
   showChanges();
+  list1_->setUpdatesEnabled(true);
 }
 
 void Main::undo() {
@@ -219,9 +209,13 @@ void Main::undo() {
 }
 
 void Main::showChanges() {
-  // The changed holes reach the screen first; opening a sound stream takes a moment.
-  for (HoleBox* box : changed_) box->repaint();
+  // The changed holes reach the screen first, in one paint and one flush; opening a sound
+  // stream takes a moment.
+  QRegion holes;
+  for (HoleBox* box : changed_) holes += box->geometry();
   changed_.clear();
+  if (!holes.isEmpty()) repaint(holes);
+  trace("repaint");
   for (int slot : pendingCues_)
     if (mixer_) mixer_->play(slot);
   pendingCues_.clear();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/listener.h"
+#include "ui/clickspot.h"
 #include "ui/picturewindow.h"
 #include "ui/wavemixer.h"
 
@@ -42,7 +43,7 @@ class HoleBox : public QWidget {
  private:
   int hole_;
   const QPixmap* picture_ = nullptr;
-  bool pressed_ = false;
+  ClickTracker click_;
   bool ring_ = false;
 };
 

@@ -95,24 +95,16 @@ Options::Options(App& app) : PictureWindow("options", {6000, 5700}), app_(app) {
     });
   }
 
-  struct Action {
-    LabelSpec white;
-    const char* shadow;
-    int shadowLeft, shadowTop;
-    void (App::*handler)();
-  };
-  const Action actions[] = {
-      {{"Label22", "Change player name", 1995, 3375, 1995, 240, 9.75, true, kWhite}, "Label23", 1980, 3420, &App::changeName},
-      {{"Label9", "Choose new start position", 1740, 3045, 2445, 240, 9.75, true, kWhite}, "Label10", 1725, 3090,
-       &App::chooseNewStart},
-      {{"Label15", "About Trelk", 945, 5295, 1080, 240, 9.75, true, kWhite}, "Label16", 915, 5325, &App::openAbout},
-      {{"Label8", "Close", 4545, 5310, 525, 240, 9.75, true, kWhite}, "Label7", 4515, 5340, &App::optionsClosed},
-  };
-  for (const Action& a : actions) {
-    ActionLabel* label = addShadowedAction(this, a.white, a.shadow, a.shadowLeft, a.shadowTop);
-    addLit(label);
-    connect(label, &ActionLabel::clicked, &app, a.handler);
-  }
+  addFlowActions(*this, app,
+                 {{{{"Label22", "Change player name", 1995, 3375, 1995, 240, 9.75, true, kWhite}, "Label23", 1980, 3420},
+                   &App::changeName},
+                  {{{"Label9", "Choose new start position", 1740, 3045, 2445, 240, 9.75, true, kWhite}, "Label10", 1725,
+                    3090},
+                   &App::chooseNewStart},
+                  {{{"Label15", "About Trelk", 945, 5295, 1080, 240, 9.75, true, kWhite}, "Label16", 915, 5325},
+                   &App::openAbout},
+                  {{{"Label8", "Close", 4545, 5310, 525, 240, 9.75, true, kWhite}, "Label7", 4515, 5340},
+                   &App::optionsClosed}});
 }
 
 void Options::load() {

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "ui/shaper.h"
+#include "ui/trace.h"
 #include "ui/twips.h"
 
 namespace trelk {
@@ -52,12 +53,19 @@ void PictureWindow::showEvent(QShowEvent* event) {
   }
 }
 
+ActionLabel* PictureWindow::addAction(const ActionRow& row) {
+  ActionLabel* label = addShadowedAction(this, row.white, row.shadow, row.shadowLeft, row.shadowTop);
+  lit_.append(label);
+  return label;
+}
+
 void PictureWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.fillRect(event->rect(), Qt::transparent);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.drawPixmap(0, 0, picture_);
+  traceFirstFrame();
 }
 
 void PictureWindow::mouseMoveEvent(QMouseEvent* event) {

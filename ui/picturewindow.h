@@ -10,6 +10,13 @@
 
 namespace trelk {
 
+// A lit action label of a window's layout table and the place of its black shadow copy.
+struct ActionRow {
+  LabelSpec white;
+  const char* shadow;
+  int shadowLeft, shadowTop;
+};
+
 class PictureWindow : public QWidget {
   Q_OBJECT
  public:
@@ -29,8 +36,8 @@ class PictureWindow : public QWidget {
   // Left and top become half the screen's free width and height.
   void centre();
 
-  // The action labels that the window's background turns white again.
-  void addLit(ActionLabel* label) { lit_.append(label); }
+  // Adds a lit action label with its shadow; moving over the background turns it white again.
+  ActionLabel* addAction(const ActionRow& row);
   const QList<ActionLabel*>& litLabels() const { return lit_; }
 
  signals:

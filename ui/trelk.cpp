@@ -2,8 +2,10 @@
 #include <QApplication>
 
 #include "ui/app.h"
+#include "ui/trace.h"
 
 int main(int argc, char** argv) {
+  trelk::trace("start");
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("trelk"));
   QApplication::setOrganizationName(QStringLiteral("TAMBLO"));

@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# The benchmark table: the game's windows against a bare Qt floor, measured side by side in one
+# session with the team's winperf.sh (each run in a fresh Xvfb, with a PulseAudio null sink),
+# then the core and settings-store benchmarks. It prints figures and checks nothing.
+#
+#   bench/windows.sh [--runs N] [--build DIR] [--keep DIR]
+#     --runs N     measured runs of each program, interleaved round by round (default 5)
+#     --build DIR  the CMake build to measure (default: build); configured RelWithDebInfo if new
+#     --keep DIR   keep the raw files: winperf's, the traces, the click logs
+#
+# A round runs, each from a fresh program directory (no trelk.ini, no moves.txt):
+#   floor        bench/trelk_floor: a frameless window, one picture, one label, a 1 s timer;
+#                20 clicks, each toggling a 32x32 spot
+#   floor+sound  bench/trelk_floor_sound: the same with Qt Multimedia, four QSoundEffects
+#                loaded after the first frame and a cue after each click's repaint
+#   splash       the game from exec to its splash window
+#   board        the game taken to its board window by board_run.sh, 20 clicks of a winning
+#                line, then 10 s idle with the clock running
+# Medians over the rounds; "worst" is the median of each run's slowest click.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(dirname "$here")
+winperf=$repo/../shared/perf/winperf.sh
+runs=5 build=$repo/build keep=
+
+die() { echo "windows.sh: $*" >&2; exit 2; }
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --build) build=$(realpath -m "$2"); shift 2 ;;
+    --keep) keep=$(realpath -m "$2"); shift 2 ;;
+    -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
+    *) die "unknown option $1 (see --help)" ;;
+  esac
+done
+[[ "$runs" =~ ^[1-9][0-9]*$ ]] || die "--runs takes a positive number"
+[ -x "$winperf" ] || die "the team's harness is missing: $winperf (../shared/perf/ beside the repository)"
+for tool in Xvfb xdotool pulseaudio cc cmake; do
+  command -v "$tool" >/dev/null || die "$tool is missing (apt-get install xvfb xdotool pulseaudio gcc cmake)"
+done
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target trelk trelk_floor trelk_floor_sound core_bench ini_bench >/dev/null \
+  || die "the build failed: cmake --build $build"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/trelk-windows.XXXXXX")
+finish() {
+  if [ -n "$keep" ]; then mkdir -p "$keep" && cp -r "$work"/. "$keep"/; fi
+  rm -rf "$work"
+}
+trap finish EXIT
+
+# The game reads and writes beside its executable: a copy of its program directory.
+program=$work/program
+mkdir -p "$program"
+cp "$build/trelk" "$build"/sound{1,2,3,4}.wav "$build/help.rtf" "$program"/
+export WINPERF_BUILD=$build/bench/winperf  # where winperf.sh builds its xprobe helper
+xprobe=$WINPERF_BUILD/xprobe
+
+# measure NAME ROUND WINPERF-OPTIONS... -- COMMAND...
+measure() {
+  local name=$1 round=$2 warmup=0
+  shift 2
+  [ "$round" = 1 ] && warmup=1
+  local dir=$work/$name/$round
+  mkdir -p "$dir"
+  rm -f "$program/trelk.ini" "$program/moves.txt"
+  "$winperf" --runs 1 --warmup "$warmup" --pulse --env TRELK_TRACE=1 --label "$name" \
+    --keep "$dir/raw" --json-out "$dir/winperf.json" "$@" > "$dir/winperf.txt" 2>&1 \
+    || echo "windows.sh: $name, round $round failed; see $dir/winperf.txt (--keep)" >&2
+}
+
+load0=$(cut -d' ' -f1-3 /proc/loadavg)
+for ((round = 1; round <= runs; round++)); do
+  echo "round $round of $runs ..." >&2
+  measure floor "$round" --click-at 36,36 --click-roi 20,20,32,32 --clicks 20 -- "$build/bench/trelk_floor"
+  measure floor_sound "$round" --click-at 36,36 --click-roi 20,20,32,32 --clicks 20 -- \
+    "$build/bench/trelk_floor_sound" "$program"/sound{1,2,3,4}.wav
+  measure splash "$round" --settle 2 --idle 2 -- "$program/trelk"
+  [ -x "$xprobe" ] || die "winperf.sh did not build $xprobe"
+  mkdir -p "$work/board/$round/driven"
+  # From the splash's first paint: 5 s of splash, the name and start windows, 8 s of countdown
+  # and 20 clicks are over by 20 s; then 10 s idle with the clock running.
+  measure board "$round" --settle 20 --idle 10 -- \
+    "$here/board_run.sh" "$work/board/$round/driven" "$xprobe" "$build/bench/core_bench" "$program/trelk"
+done
+load1=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# ---- the figures ----
+
+median() {  # the median of the numbers on stdin, NA if none
+  sort -g | awk '{ v[NR] = $1 } END {
+    if (NR == 0) { print "NA"; exit }
+    print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+metric() {  # metric NAME METRIC: winperf's value of each round, one a line
+  local f
+  for f in "$work/$1"/*/winperf.json; do
+    [ -f "$f" ] && grep -o "\"$2\":{\"min\":[^,]*,\"median\":[^,]*" "$f" | sed 's/.*"median"://'
+  done
+  return 0
+}
+t0_of() {  # the exec time of a run kept by winperf (its helper's report)
+  sed -n 's/^pid=.* t0_ns=//p' "$1"/raw/rep1.txt 2>/dev/null | head -1
+}
+trace_ms() {  # trace_ms NAME EVENT: exec -> the first EVENT of the run's trace, ms
+  local d t0
+  for d in "$work/$1"/*/; do
+    t0=$(t0_of "$d")
+    [ -n "$t0" ] && awk -v e="$2" -v t0="$t0" '$1 == e { printf "%.3f\n", ($2 - t0) / 1e6; exit }' "$d/raw/app1.log"
+  done
+  return 0
+}
+click_repaint() {  # click_repaint TRACE-FILE...: each click's click -> repaint in ms
+  awk '$1 == "click" { c = $2 } $1 == "repaint" && c { printf "%.3f\n", ($2 - c) / 1e6; c = 0 }' "$@"
+}
+per_run() {  # per_run median|max: of each run's numbers (files on stdin), one a line
+  local f
+  while read -r f; do
+    [ -s "$f" ] || continue
+    if [ "$1" = max ]; then sort -g "$f" | tail -1; else median < "$f"; fi
+  done
+}
+
+# The board: the driven clicks and the in-game click -> repaint times, per run.
+board_late=0
+for d in "$work/board"/*/; do
+  sed -n 's/.*latency_ms=\([0-9.]*\).*/\1/p' "$d/driven/clicks.txt" 2>/dev/null > "$d/click_ms" || true
+  click_repaint "$d/driven/trace.txt" 2>/dev/null > "$d/repaint_ms" || true
+  # The idle figures count only if the clicks were over when winperf began them.
+  t0=$(t0_of "$d")
+  paint=$(sed -n 's/^paint_ns=//p' "$d/raw/rep1.txt" 2>/dev/null | head -1)
+  done_ns=$(cat "$d/driven/done_ns" 2>/dev/null || true)
+  if [ -z "$done_ns" ] || [ -z "$paint" ] || [ "$done_ns" -gt $((paint + 20000000000)) ]; then
+    board_late=$((board_late + 1))
+  fi
+done
+for n in floor floor_sound; do
+  for d in "$work/$n"/*/; do
+    sed -n 's/.*latency_ms=\([0-9.]*\).*/\1/p' "$d/raw/click1.txt" 2>/dev/null > "$d/click_ms" || true
+    click_repaint "$d/raw/app1.log" 2>/dev/null > "$d/repaint_ms" || true
+  done
+done
+files() { ls "$work/$1"/*/"$2" 2>/dev/null; }
+
+m() { metric "$1" "$2" | median; }
+fmt() { [ "$1" = NA ] && printf '%s' - || printf "%.${2}f" "$1"; }
+row() {  # row LABEL DECIMALS FLOOR FLOOR_SOUND SPLASH BOARD GOAL [VERDICT]
+  printf '  %-32s %9s %11s %9s %9s   %-26s %s\n' "$1" "$(fmt "$3" "$2")" "$(fmt "$4" "$2")" \
+    "$(fmt "$5" "$2")" "$(fmt "$6" "$2")" "$7" "${8:-}"
+}
+verdict() {  # verdict VALUE LIMIT
+  [ "$1" = NA ] && { echo "?"; return; }
+  awk -v v="$1" -v l="$2" 'BEGIN { print v <= l ? "met" : "MISSED" }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "NA" || b == "NA" || b == 0) ? "NA" : a / b }'; }
+
+fl_map=$(m floor map_ms) sp_map=$(m splash map_ms)
+fl_paint=$(m floor paint_ms) sp_paint=$(m splash paint_ms)
+map_ratio=$(ratio "$sp_map" "$fl_map") paint_ratio=$(ratio "$sp_paint" "$fl_paint")
+bd_hwm=$(m board hwm_mib) bd_cpu=$(m board cpu_pct) bd_wake=$(m board wake_hz)
+bd_click=$(files board click_ms | per_run median | median)
+bd_worst=$(files board click_ms | per_run max | median)
+
+echo
+echo "TAMBLO!'s Trelk benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(git -C "$repo" describe --always --dirty 2>/dev/null || echo '?')"
+echo "machine: $(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -1), $(nproc) cores," \
+  "$(awk '/MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo); $(. /etc/os-release && echo "$PRETTY_NAME");" \
+  "Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?')," \
+  "$(sed -n 's/^CMAKE_BUILD_TYPE[^=]*=//p' "$build/CMakeCache.txt") build"
+echo "load $load0 -> $load1; medians of $runs runs, each under its own Xvfb 1280x800x24 with a PulseAudio null sink"
+echo
+printf '  %-32s %9s %11s %9s %9s   %-26s %s\n' "" floor floor+sound splash board goal ""
+row "exec -> window mapped, ms" 1 "$fl_map" "$(m floor_sound map_ms)" "$sp_map" NA \
+  "splash <= 1.1x floor" "$(awk -v r="$map_ratio" 'BEGIN { printf "%.2fx ", r }')$(verdict "$map_ratio" 1.1)"
+row "exec -> first paint, ms" 1 "$fl_paint" "$(m floor_sound paint_ms)" "$sp_paint" NA \
+  "splash <= 1.1x floor" "$(awk -v r="$paint_ratio" 'BEGIN { printf "%.2fx ", r }')$(verdict "$paint_ratio" 1.1)"
+row "  exec -> main() (trace), ms" 1 "$(trace_ms floor start | median)" "$(trace_ms floor_sound start | median)" \
+  "$(trace_ms splash start | median)" NA ""
+row "  exec -> first frame (trace), ms" 1 "$(trace_ms floor first-frame | median)" \
+  "$(trace_ms floor_sound first-frame | median)" "$(trace_ms splash first-frame | median)" NA ""
+row "peak RSS, MiB" 1 "$(m floor hwm_mib)" "$(m floor_sound hwm_mib)" "$(m splash hwm_mib)" "$bd_hwm" \
+  "board <= 40" "$(verdict "$bd_hwm" 40)"
+row "idle CPU, % of one core" 3 "$(m floor cpu_pct)" "$(m floor_sound cpu_pct)" "$(m splash cpu_pct)" "$bd_cpu" \
+  "board <= 0.1" "$(verdict "$bd_cpu" 0.1)"
+row "idle wakeups/s" 1 "$(m floor wake_hz)" "$(m floor_sound wake_hz)" "$(m splash wake_hz)" "$bd_wake" \
+  "board <= 6" "$(verdict "$bd_wake" 6)"
+row "  Xvfb CPU while idle, %" 3 "$(m floor xcpu_pct)" "$(m floor_sound xcpu_pct)" "$(m splash xcpu_pct)" \
+  "$(m board xcpu_pct)" ""
+row "  threads" 0 "$(m floor threads)" "$(m floor_sound threads)" "$(m splash threads)" "$(m board threads)" ""
+row "click -> pixels, median ms" 2 "$(files floor click_ms | per_run median | median)" \
+  "$(files floor_sound click_ms | per_run median | median)" NA "$bd_click" "board <= 1" "$(verdict "$bd_click" 1)"
+row "click -> pixels, worst ms" 2 "$(files floor click_ms | per_run max | median)" \
+  "$(files floor_sound click_ms | per_run max | median)" NA "$bd_worst" "board <= 4" "$(verdict "$bd_worst" 4)"
+row "  click -> repaint (trace), ms" 2 "$(files floor repaint_ms | per_run median | median)" \
+  "$(files floor_sound repaint_ms | per_run median | median)" NA \
+  "$(files board repaint_ms | per_run median | median)" "median; worst $(fmt "$(files board repaint_ms | per_run max | median)" 2) on the board"
+echo
+echo "  splash: RSS and idle at the splash (2 s after its first paint). board: the game driven to its"
+echo "  board window; RSS after 20 clicks with their cues, idle with the clock running."
+[ "$board_late" -gt 0 ] && echo "  note: in $board_late board run(s) the clicks ran into the idle window; its figures include them."
+n_fail=$(cat "$work"/*/*/winperf.txt 2>/dev/null | grep -c 'run .* failed' || true)
+[ "$n_fail" -gt 0 ] && echo "  note: $n_fail run(s) failed and are left out (see --keep)."
+echo
+"$build/bench/core_bench"
+echo
+echo "settings store (ini_bench):"
+"$build/bench/ini_bench"

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The game as a player gets it. Installs it into a temp prefix and checks the tree a desktop
+# sees (program directory, launcher, menu entry, AppStream metadata, icons); then, when
+# xvfb-run and xdotool are there, plays the real game under Xvfb, each scenario on a screen of
+# its own: a win through the installed launcher, a stuck game, broken files, and sound through
+# a PulseAudio null sink. Screenshots land in BUILD_DIR/e2e-artifacts/<scenario>/.
+#   tests/e2e/run.sh BUILD_DIR [SCENARIO...]
+set -euo pipefail
+build=$(cd "${1:?usage: $0 BUILD_DIR [SCENARIO...]}" && pwd)
+shift
+scenarios=("$@")
+[ ${#scenarios[@]} -gt 0 ] || scenarios=(win stuck broken sound)
+here=$(cd "$(dirname "$0")" && pwd)
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix=$tmp/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+passed=0
+failed=0
+check() {  # check DESCRIPTION COMMAND...
+  local what=$1 out
+  shift
+  if out=$("$@" 2>&1); then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "install: FAILED: $what"
+    [ -z "$out" ] || echo "$out"
+  fi
+}
+
+sizes=(16 22 24 32 48 64 128 256)
+expected=(
+  bin/trelk
+  lib/trelk/help.rtf lib/trelk/sound1.wav lib/trelk/sound2.wav lib/trelk/sound3.wav lib/trelk/sound4.wav
+  lib/trelk/trelk
+  share/applications/com.tamblo.Trelk.desktop
+  share/icons/hicolor/scalable/apps/com.tamblo.Trelk.svg
+  share/metainfo/com.tamblo.Trelk.metainfo.xml
+)
+for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/com.tamblo.Trelk.png"); done
+
+installed=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
+check "installs exactly the expected files; got:
+$installed" [ "$installed" = "$(printf '%s\n' "${expected[@]}" | sort)" ]
+check "lib/trelk/trelk is executable" [ -x "$prefix/lib/trelk/trelk" ]
+check "bin/trelk leads to lib/trelk/trelk" [ "$(readlink -f "$prefix/bin/trelk")" = "$(readlink -f "$prefix/lib/trelk/trelk")" ]
+for size in "${sizes[@]}"; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/com.tamblo.Trelk.png
+  check "the ${size}x${size} icon is ${size}x${size} pixels" [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ]
+done
+
+desktop=$prefix/share/applications/com.tamblo.Trelk.desktop
+metainfo=$prefix/share/metainfo/com.tamblo.Trelk.metainfo.xml
+check "desktop-file-validate passes" desktop-file-validate "$desktop"
+check "appstreamcli validate passes" appstreamcli validate --no-net "$metainfo"
+check "the menu entry starts the launcher's name" grep -qx 'Exec=trelk' "$desktop"
+check "the menu entry's icon is the installed icon's name" grep -qx 'Icon=com.tamblo.Trelk' "$desktop"
+check "the metadata launches the menu entry" \
+  grep -q '<launchable type="desktop-id">com.tamblo.Trelk.desktop</launchable>' "$metainfo"
+
+# A package build stages the tree under DESTDIR; the launcher must still point into it.
+DESTDIR=$tmp/stage cmake --install "$build" --prefix /usr >/dev/null
+check "with DESTDIR, usr/bin/trelk leads to usr/lib/trelk/trelk" \
+  [ "$(readlink "$tmp/stage/usr/bin/trelk")" = ../lib/trelk/trelk -a -x "$tmp/stage/usr/lib/trelk/trelk" ]
+
+echo "install: $passed passed, $failed failed"
+install_failed=$failed
+passed=0
+failed=0
+
+if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+  for scenario in "${scenarios[@]}"; do
+    args=(--source "$prefix/lib/trelk" --artifacts "$build/e2e-artifacts/$scenario")
+    # The win goes through the launcher, in the fresh installed program directory.
+    [ "$scenario" = win ] && args+=(--launcher "$prefix/bin/trelk")
+    if xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" python3 "$here/trelk_e2e.py" "$scenario" "${args[@]}"; then
+      passed=$((passed + 1))
+    else
+      failed=$((failed + 1))
+    fi
+  done
+else
+  echo "e2e: not playing the game: xvfb-run or xdotool is missing"
+fi
+
+echo "e2e: $passed passed, $failed failed"
+[ "$failed" -eq 0 ] && [ "$install_failed" -eq 0 ]
