@@ -43,8 +43,10 @@ done
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --target trelk trelk_floor trelk_floor_sound core_bench ini_bench >/dev/null \
-  || die "the build failed: cmake --build $build"
+if ! log=$(cmake --build "$build" --target trelk trelk_floor trelk_floor_sound core_bench ini_bench 2>&1); then
+  echo "$log" | tail -20 >&2
+  die "the build failed: cmake --build $build"
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/trelk-windows.XXXXXX")
 finish() {
@@ -73,6 +75,9 @@ measure() {
     || echo "windows.sh: $name, round $round failed; see $dir/winperf.txt (--keep)" >&2
 }
 
+# From the splash's first paint: 5 s of splash, the name and start windows, 8 s of countdown
+# and 20 clicks are over by 20 s; then 10 s idle with the clock running.
+board_settle=20
 load0=$(cut -d' ' -f1-3 /proc/loadavg)
 for ((round = 1; round <= runs; round++)); do
   echo "round $round of $runs ..." >&2
@@ -82,9 +87,7 @@ for ((round = 1; round <= runs; round++)); do
   measure splash "$round" --settle 2 --idle 2 -- "$program/trelk"
   [ -x "$xprobe" ] || die "winperf.sh did not build $xprobe"
   mkdir -p "$work/board/$round/driven"
-  # From the splash's first paint: 5 s of splash, the name and start windows, 8 s of countdown
-  # and 20 clicks are over by 20 s; then 10 s idle with the clock running.
-  measure board "$round" --settle 20 --idle 10 -- \
+  measure board "$round" --settle "$board_settle" --idle 10 -- \
     "$here/board_run.sh" "$work/board/$round/driven" "$xprobe" "$build/bench/core_bench" "$program/trelk"
 done
 load1=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -131,10 +134,9 @@ for d in "$work/board"/*/; do
   sed -n 's/.*latency_ms=\([0-9.]*\).*/\1/p' "$d/driven/clicks.txt" 2>/dev/null > "$d/click_ms" || true
   click_repaint "$d/driven/trace.txt" 2>/dev/null > "$d/repaint_ms" || true
   # The idle figures count only if the clicks were over when winperf began them.
-  t0=$(t0_of "$d")
   paint=$(sed -n 's/^paint_ns=//p' "$d/raw/rep1.txt" 2>/dev/null | head -1)
   done_ns=$(cat "$d/driven/done_ns" 2>/dev/null || true)
-  if [ -z "$done_ns" ] || [ -z "$paint" ] || [ "$done_ns" -gt $((paint + 20000000000)) ]; then
+  if [ -z "$done_ns" ] || [ -z "$paint" ] || [ "$done_ns" -gt $((paint + board_settle * 1000000000)) ]; then
     board_late=$((board_late + 1))
   fi
 done
@@ -202,6 +204,8 @@ echo
 echo "  splash: RSS and idle at the splash (2 s after its first paint). board: the game driven to its"
 echo "  board window; RSS after 20 clicks with their cues, idle with the clock running."
 [ "$board_late" -gt 0 ] && echo "  note: in $board_late board run(s) the clicks ran into the idle window; its figures include them."
+missed=$(cat "$work"/board/*/driven/clicks.txt "$work"/floor*/*/raw/click1.txt 2>/dev/null | grep -c 'change=none' || true)
+[ "$missed" -gt 0 ] && echo "  note: $missed click(s) changed no pixels within 2 s and are left out of the click figures."
 n_fail=$(cat "$work"/*/*/winperf.txt 2>/dev/null | grep -c 'run .* failed' || true)
 [ "$n_fail" -gt 0 ] && echo "  note: $n_fail run(s) failed and are left out (see --keep)."
 echo

@@ -119,6 +119,7 @@ struct StuckCase {
   const char* board;
   bool canMove;
 };
+void PrintTo(const StuckCase& c, std::ostream* out) { *out << c.name; }
 
 class StuckTest : public testing::TestWithParam<StuckCase> {};
 

@@ -82,6 +82,7 @@ struct RestartCase {
   int ticksBeforeRestart;
   Calls nextTicks;  // the countdown lines of the ticks after the restart
 };
+void PrintTo(const RestartCase& c, std::ostream* out) { *out << c.name; }
 
 class RestartDuringCountdown : public GameTest, public testing::WithParamInterface<RestartCase> {};
 

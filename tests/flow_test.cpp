@@ -202,6 +202,9 @@ TEST_F(GuiTest, AWinUnloadsTheBoardAndShowsTheRankInBold) {
   // Close: a new game from the same start hole.
   clickLabel(app->hiscore(), "Label14");
   ASSERT_NE(app->board(), nullptr);
+  // The new window draws every peg, also where the last game's looks did not change.
+  for (int i = 1; i < kHoleCount; ++i) EXPECT_EQ(boardWindow()->hole(i)->picture(), &boardWindow()->pegPicture()) << i;
+  EXPECT_EQ(boardWindow()->hole(0)->picture(), nullptr);
   EXPECT_EQ(app->game().starthole(), 0);
   EXPECT_EQ(app->game().play().pegcount, 14);
   EXPECT_EQ(app->game().history().movecount, 0);

@@ -106,8 +106,9 @@ Main::Main(App& app) : PictureWindow("main", {7200, 5700}, Kind::Taskbar), app_(
   // The move list is carved into the wooden panel: dark ink, a soft band for the selection.
   list1_->setStyleSheet(QStringLiteral(
       "QListWidget { background: transparent; color: rgb(255, 244, 220); }"
-      "QListWidget::item { padding: 1px 3px; }"
-      "QListWidget::item:selected { background: rgba(0, 0, 0, 70); color: white; border-radius: 3px; }"
+      "QListWidget { outline: 0; }"
+      "QListWidget::item { padding: 1px 3px; margin: 0; border: 0; }"
+      "QListWidget::item:selected { background: rgba(0, 0, 0, 70); color: white; border-radius: 3px; padding: 1px 3px; margin: 0; border: 0; }"
       "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
       "QScrollBar::handle:vertical { background: rgba(60, 30, 10, 140); border-radius: 4px; min-height: 16px; }"
       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
@@ -158,6 +159,9 @@ void Main::load() {
   clicked_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
   shape();
   centre();
+  // A new window starts with empty boxes, while the game reports only looks that change:
+  // draw what the last game left first.
+  for (int i = 0; i < kHoleCount; ++i) showLook(i, app_.game().play().looks[static_cast<std::size_t>(i)]);
   app_.game().openBoard(app_.env().timeOfDay());
 }
 
