@@ -16,7 +16,8 @@
 #   splash       the game from exec to its splash window
 #   board        the game taken to its board window by board_run.sh, 20 clicks of a winning
 #                line, then 10 s idle with the clock running
-# Medians over the rounds; "worst" is the median of each run's slowest click.
+# and, for the start-up rows, three launches each of the floors and the splash, taking turns.
+# Medians over the runs; "worst" is the median of each run's slowest click.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -62,17 +63,17 @@ cp "$build/trelk" "$build"/sound{1,2,3,4}.wav "$build/help.rtf" "$program"/
 export WINPERF_BUILD=$build/bench/winperf  # where winperf.sh builds its xprobe helper
 xprobe=$WINPERF_BUILD/xprobe
 
-# measure NAME ROUND WINPERF-OPTIONS... -- COMMAND...
+# measure NAME RUN WINPERF-OPTIONS... -- COMMAND...   (run "1" or "1.1" warms up first)
 measure() {
-  local name=$1 round=$2 warmup=0
+  local name=$1 run=$2 warmup=0
   shift 2
-  [ "$round" = 1 ] && warmup=1
-  local dir=$work/$name/$round
+  [ "${run%.1}" = 1 ] && warmup=1
+  local dir=$work/$name/$run
   mkdir -p "$dir"
   rm -f "$program/trelk.ini" "$program/moves.txt"
   "$winperf" --runs 1 --warmup "$warmup" --pulse --env TRELK_TRACE=1 --label "$name" \
     --keep "$dir/raw" --json-out "$dir/winperf.json" "$@" > "$dir/winperf.txt" 2>&1 \
-    || echo "windows.sh: $name, round $round failed; see $dir/winperf.txt (--keep)" >&2
+    || echo "windows.sh: $name, run $run failed; see $dir/winperf.txt (--keep)" >&2
 }
 
 # From the splash's first paint: 5 s of splash, the name and start windows, 8 s of countdown
@@ -81,10 +82,16 @@ board_settle=20
 load0=$(cut -d' ' -f1-3 /proc/loadavg)
 for ((round = 1; round <= runs; round++)); do
   echo "round $round of $runs ..." >&2
+  # Start-up varies most from launch to launch: three short launches of each, taking turns.
+  for turn in 1 2 3; do
+    measure floor_start "$round.$turn" --settle 0.5 --idle 0.5 -- "$build/bench/trelk_floor"
+    measure floor_sound_start "$round.$turn" --settle 0.5 --idle 0.5 -- \
+      "$build/bench/trelk_floor_sound" "$program"/sound{1,2,3,4}.wav
+    measure splash "$round.$turn" --settle 2 --idle 2 -- "$program/trelk"
+  done
   measure floor "$round" --click-at 36,36 --click-roi 20,20,32,32 --clicks 20 -- "$build/bench/trelk_floor"
   measure floor_sound "$round" --click-at 36,36 --click-roi 20,20,32,32 --clicks 20 -- \
     "$build/bench/trelk_floor_sound" "$program"/sound{1,2,3,4}.wav
-  measure splash "$round" --settle 2 --idle 2 -- "$program/trelk"
   [ -x "$xprobe" ] || die "winperf.sh did not build $xprobe"
   mkdir -p "$work/board/$round/driven"
   measure board "$round" --settle "$board_settle" --idle 10 -- \
@@ -160,8 +167,8 @@ verdict() {  # verdict VALUE LIMIT
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "NA" || b == "NA" || b == 0) ? "NA" : a / b }'; }
 
-fl_map=$(m floor map_ms) sp_map=$(m splash map_ms)
-fl_paint=$(m floor paint_ms) sp_paint=$(m splash paint_ms)
+fl_map=$(m floor_start map_ms) sp_map=$(m splash map_ms)
+fl_paint=$(m floor_start paint_ms) sp_paint=$(m splash paint_ms)
 map_ratio=$(ratio "$sp_map" "$fl_map") paint_ratio=$(ratio "$sp_paint" "$fl_paint")
 bd_hwm=$(m board hwm_mib) bd_cpu=$(m board cpu_pct) bd_wake=$(m board wake_hz)
 bd_click=$(files board click_ms | per_run median | median)
@@ -173,17 +180,18 @@ echo "machine: $(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -1), $(np
   "$(awk '/MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo); $(. /etc/os-release && echo "$PRETTY_NAME");" \
   "Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?')," \
   "$(sed -n 's/^CMAKE_BUILD_TYPE[^=]*=//p' "$build/CMakeCache.txt") build"
-echo "load $load0 -> $load1; medians of $runs runs, each under its own Xvfb 1280x800x24 with a PulseAudio null sink"
+echo "load $load0 -> $load1; medians of $runs runs ($((3 * runs)) launches for start-up), each under its own"
+echo "Xvfb 1280x800x24 with a PulseAudio null sink"
 echo
 printf '  %-32s %9s %11s %9s %9s   %-26s %s\n' "" floor floor+sound splash board goal ""
-row "exec -> window mapped, ms" 1 "$fl_map" "$(m floor_sound map_ms)" "$sp_map" NA \
+row "exec -> window mapped, ms" 1 "$fl_map" "$(m floor_sound_start map_ms)" "$sp_map" NA \
   "splash <= 1.1x floor" "$(awk -v r="$map_ratio" 'BEGIN { printf "%.2fx ", r }')$(verdict "$map_ratio" 1.1)"
-row "exec -> first paint, ms" 1 "$fl_paint" "$(m floor_sound paint_ms)" "$sp_paint" NA \
+row "exec -> first paint, ms" 1 "$fl_paint" "$(m floor_sound_start paint_ms)" "$sp_paint" NA \
   "splash <= 1.1x floor" "$(awk -v r="$paint_ratio" 'BEGIN { printf "%.2fx ", r }')$(verdict "$paint_ratio" 1.1)"
-row "  exec -> main() (trace), ms" 1 "$(trace_ms floor start | median)" "$(trace_ms floor_sound start | median)" \
-  "$(trace_ms splash start | median)" NA ""
-row "  exec -> first frame (trace), ms" 1 "$(trace_ms floor first-frame | median)" \
-  "$(trace_ms floor_sound first-frame | median)" "$(trace_ms splash first-frame | median)" NA ""
+row "  exec -> main() (trace), ms" 1 "$(trace_ms floor_start start | median)" \
+  "$(trace_ms floor_sound_start start | median)" "$(trace_ms splash start | median)" NA ""
+row "  exec -> first frame (trace), ms" 1 "$(trace_ms floor_start first-frame | median)" \
+  "$(trace_ms floor_sound_start first-frame | median)" "$(trace_ms splash first-frame | median)" NA ""
 row "peak RSS, MiB" 1 "$(m floor hwm_mib)" "$(m floor_sound hwm_mib)" "$(m splash hwm_mib)" "$bd_hwm" \
   "board <= 40" "$(verdict "$bd_hwm" 40)"
 row "idle CPU, % of one core" 3 "$(m floor cpu_pct)" "$(m floor_sound cpu_pct)" "$(m splash cpu_pct)" "$bd_cpu" \
