@@ -12,7 +12,7 @@ Hiscore::Hiscore(App& app) : PictureWindow("hiscore", {6000, 5700}), app_(app) {
   // The shadow's box is wider than its text; centred, it still falls just left of the white.
   addLabel(this, {"Label1", "Best Times", 1605, 180, 2730, 360, 15.75, true, kBlack, true, centred});
   addLabel(this, {"Label2", "Best Times", 2145, 150, 1710, 360, 15.75, true, kWhite, true, centred});
-  const LabelSpec ranks[] = {
+  const LabelRow ranks[] = {
       {"first", "", 1560, 930, 2895, 255, 11.25, false, kNavy, true, centred},
       {"second", "", 1665, 1320, 2595, 240, 9.75, false, kNavy, true, centred},
       {"third", "", 1755, 1680, 2445, 225, 9, false, kNavy, true, centred},

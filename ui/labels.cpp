@@ -19,19 +19,19 @@ void fit(QLabel* label) {
   if (centred) label->move(centre.x() - label->width() / 2, label->y());
 }
 
-void setUp(QLabel* label, const LabelSpec& spec) {
-  label->setObjectName(spec.name);
-  label->setText(spec.text);
-  label->setFont(arial(spec.points, spec.bold));
-  label->setAlignment(spec.align);
-  label->setWordWrap(spec.wrap);
+void setUp(QLabel* label, const LabelRow& row) {
+  label->setObjectName(row.name);
+  label->setText(row.text);
+  label->setFont(arial(row.points, row.bold));
+  label->setAlignment(row.align);
+  label->setWordWrap(row.wrap);
   label->setAttribute(Qt::WA_TranslucentBackground);
   label->setAutoFillBackground(false);
   // A label is a control of its own: moving or pressing on it is not the background.
   label->setAttribute(Qt::WA_NoMousePropagation);
-  label->setGeometry(twipRect(spec.left, spec.top, spec.width, spec.height));
-  label->setProperty(kAutoSize, spec.autoSize);
-  setTextColour(label, spec.colour);
+  label->setGeometry(twipRect(row.left, row.top, row.width, row.height));
+  label->setProperty(kAutoSize, row.autoSize);
+  setTextColour(label, row.colour);
   fit(label);
 }
 
@@ -52,9 +52,9 @@ void setTextColour(QLabel* label, const QColor& colour) {
 
 QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
-QLabel* addLabel(QWidget* parent, const LabelSpec& spec) {
+QLabel* addLabel(QWidget* parent, const LabelRow& row) {
   auto* label = new QLabel(parent);
-  setUp(label, spec);
+  setUp(label, row);
   return label;
 }
 
@@ -81,22 +81,22 @@ void ActionLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.release(event, rect())) emit clicked();
 }
 
-ActionLabel* addActionLabel(QWidget* parent, const LabelSpec& spec) {
+ActionLabel* addActionLabel(QWidget* parent, const LabelRow& row) {
   auto* label = new ActionLabel(parent);
-  setUp(label, spec);
+  setUp(label, row);
   return label;
 }
 
-ActionLabel* addClickLabel(QWidget* parent, const LabelSpec& spec) {
-  ActionLabel* label = addActionLabel(parent, spec);
+ActionLabel* addClickLabel(QWidget* parent, const LabelRow& row) {
+  ActionLabel* label = addActionLabel(parent, row);
   label->setLights(false);
   return label;
 }
 
 namespace {
 
-QLabel* addShadow(QWidget* parent, const LabelSpec& white, const char* shadowName, int left, int top) {
-  LabelSpec shadow = white;
+QLabel* addShadow(QWidget* parent, const LabelRow& white, const char* shadowName, int left, int top) {
+  LabelRow shadow = white;
   shadow.name = shadowName;
   shadow.left = left;
   shadow.top = top;
@@ -106,7 +106,7 @@ QLabel* addShadow(QWidget* parent, const LabelSpec& white, const char* shadowNam
 
 // The shadow first, so the white copy lies above it; setCaption finds the shadow again.
 template <class Label>
-Label* addPair(QWidget* parent, Label* (*add)(QWidget*, const LabelSpec&), const LabelSpec& white,
+Label* addPair(QWidget* parent, Label* (*add)(QWidget*, const LabelRow&), const LabelRow& white,
                const char* shadowName, int shadowLeft, int shadowTop) {
   QLabel* shadow = addShadow(parent, white, shadowName, shadowLeft, shadowTop);
   Label* label = add(parent, white);
@@ -116,16 +116,16 @@ Label* addPair(QWidget* parent, Label* (*add)(QWidget*, const LabelSpec&), const
 
 }  // namespace
 
-QLabel* addShadowed(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft, int shadowTop) {
+QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, int shadowLeft, int shadowTop) {
   return addPair(parent, &addLabel, white, shadowName, shadowLeft, shadowTop);
 }
 
-ActionLabel* addShadowedAction(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft,
+ActionLabel* addShadowedAction(QWidget* parent, const LabelRow& white, const char* shadowName, int shadowLeft,
                                int shadowTop) {
   return addPair(parent, &addActionLabel, white, shadowName, shadowLeft, shadowTop);
 }
 
-ActionLabel* addShadowedClick(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft,
+ActionLabel* addShadowedClick(QWidget* parent, const LabelRow& white, const char* shadowName, int shadowLeft,
                               int shadowTop) {
   ActionLabel* label = addShadowedAction(parent, white, shadowName, shadowLeft, shadowTop);
   label->setLights(false);

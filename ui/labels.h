@@ -16,7 +16,7 @@ inline const QColor kNavy{0, 0, 128};
 
 // One label of a layout table. Places in twips; `autoSize` labels take the size of their text
 // (keeping their left edge, or their centre when the text is centred).
-struct LabelSpec {
+struct LabelRow {
   const char* name;
   QString text;
   int left, top, width, height;
@@ -32,8 +32,8 @@ QFont arial(double points, bool bold);
 void setTextColour(QLabel* label, const QColor& colour);
 QColor textColour(const QLabel* label);
 
-// Creates a plain label from its spec.
-QLabel* addLabel(QWidget* parent, const LabelSpec& spec);
+// Creates a plain label from its row.
+QLabel* addLabel(QWidget* parent, const LabelRow& row);
 
 // A white label with a click handler: silver while the pointer moves over it, white again
 // only when its window's background is moved over (see PictureWindow).
@@ -60,17 +60,17 @@ class ActionLabel : public QLabel {
   ClickTracker click_;
 };
 
-ActionLabel* addActionLabel(QWidget* parent, const LabelSpec& spec);
+ActionLabel* addActionLabel(QWidget* parent, const LabelRow& row);
 // A label that takes clicks but does not light.
-ActionLabel* addClickLabel(QWidget* parent, const LabelSpec& spec);
+ActionLabel* addClickLabel(QWidget* parent, const LabelRow& row);
 
 // A black copy first, then the white one above it: the white text gets a drop shadow.
 // Returns the white copy. `shadowName` and the shadow's place come from its own table row.
-QLabel* addShadowed(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft, int shadowTop);
-ActionLabel* addShadowedAction(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft,
+QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, int shadowLeft, int shadowTop);
+ActionLabel* addShadowedAction(QWidget* parent, const LabelRow& white, const char* shadowName, int shadowLeft,
                                int shadowTop);
 // The same, for a clickable label that does not light.
-ActionLabel* addShadowedClick(QWidget* parent, const LabelSpec& white, const char* shadowName, int shadowLeft,
+ActionLabel* addShadowedClick(QWidget* parent, const LabelRow& white, const char* shadowName, int shadowLeft,
                               int shadowTop);
 
 // Sets the caption of a label and of its shadow copy, keeping auto-size labels fitted.

@@ -33,7 +33,7 @@ const Colour kColours[] = {
 };
 
 struct Switch {
-  LabelSpec caption;
+  LabelRow caption;
   const char* captionShadow;
   int captionShadowLeft, captionShadowTop;
   const char* onOff;

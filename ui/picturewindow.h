@@ -12,7 +12,7 @@ namespace trelk {
 
 // A lit action label of a window's layout table and the place of its black shadow copy.
 struct ActionRow {
-  LabelSpec white;
+  LabelRow white;
   const char* shadow;
   int shadowLeft, shadowTop;
 };
