@@ -42,7 +42,6 @@ class ActionLabel : public QLabel {
  public:
   explicit ActionLabel(QWidget* parent);
   void setLit(bool lit);
-  bool isLit() const { return lit_; }
   // A clickable label that keeps its colour (the clock, the On/Off switches).
   void setLights(bool lights) { lights_ = lights; }
 

@@ -38,7 +38,6 @@ class PictureWindow : public QWidget {
 
   // Adds a lit action label with its shadow; moving over the background turns it white again.
   ActionLabel* addAction(const ActionRow& row);
-  const QList<ActionLabel*>& litLabels() const { return lit_; }
 
  signals:
   // The pointer moved over the background, where no control lies (window pixels).
