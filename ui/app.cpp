@@ -44,7 +44,7 @@ Environment systemEnvironment(const QString& programDir, const std::function<boo
                                      : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   env.timeOfDay = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000; };
   env.today = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
-  env.makeMixer = [] { return makeWaveMixer(); };
+  env.makeMixer = [programDir] { return makeWaveMixer(programDir); };
   static MessageBoxes boxes;
   env.dialogs = &boxes;
   return env;

@@ -17,7 +17,11 @@ class WaveMixer {
 
 inline constexpr int kSoundSlots = 4;
 
-// Plays through Qt Multimedia, or stays silent when the machine has no audio output.
-std::unique_ptr<WaveMixer> makeWaveMixer();
+// The sound library's file name in the program directory.
+inline constexpr char kSoundLibrary[] = "libtrelksound.so";
+
+// Plays through the sound library in `programDir`; silent when it cannot be loaded or the
+// machine has no audio output.
+std::unique_ptr<WaveMixer> makeWaveMixer(const QString& programDir);
 
 }  // namespace trelk

@@ -35,7 +35,7 @@ sizes=(16 22 24 32 48 64 128 256)
 expected=(
   bin/trelk
   lib/trelk/help.rtf lib/trelk/sound1.wav lib/trelk/sound2.wav lib/trelk/sound3.wav lib/trelk/sound4.wav
-  lib/trelk/trelk
+  lib/trelk/libtrelksound.so lib/trelk/trelk
   share/applications/com.tamblo.Trelk.desktop
   share/icons/hicolor/scalable/apps/com.tamblo.Trelk.svg
   share/metainfo/com.tamblo.Trelk.metainfo.xml

@@ -7,7 +7,7 @@ shows and the files it writes. Screenshots of every step go to the artefacts dir
 Scenarios:
   win     name, start hole 1, a winning game, best times, trelk.ini and moves.txt, Quit? -> Yes
   stuck   a stranded game: the stuck offer, No, undo, restart, stuck again, Yes, a fresh board
-  broken  garbage trelk.ini, moves.txt a directory, no wave or help files: a win all the same,
+  broken  garbage trelk.ini, moves.txt a directory, no sound library, wave or help files: a win all the same,
           and "help" reports the missing file
   sound   a PulseAudio null sink receives the sound of a selected peg
 
@@ -508,6 +508,12 @@ def scenario_sound(game, args):
         game.wait("the recording to start", lambda: os.path.getsize(recording) >= 44100 * 4 // 2, timeout=30)
         before = os.path.getsize(recording)
         check(peak(recording, 0, before) == 0, "the sink is silent before the click")
+        # The Select cue as paplay gets it through the same sink and recording: the measure of a
+        # cue played whole.
+        subprocess.run(["paplay", os.path.join(args.source, "sound1.wav")], env=game_env_sound(args), check=True)
+        time.sleep(0.5)
+        reference = sounding_ms(recording, before, None)
+        before = os.path.getsize(recording)
         # Each click selects a peg and plays the Select cue; one that reaches the sink will do.
         for hole in (2, 9, 11, 5, 1):
             board.click_hole(hole)
@@ -518,19 +524,32 @@ def scenario_sound(game, args):
                 say(f"  no sound yet after selecting peg {hole + 1}")
         game.screen.shot("peg-selected")
         check(peak(recording, before, None) > 1000, f"the sink received the cue (peak {peak(recording, before, None)})")
+        time.sleep(0.5)
+        played = sounding_ms(recording, before, None)
+        check(played >= 0.9 * reference, f"the cue played whole: {played:.1f} ms sounding, paplay {reference:.1f} ms")
     finally:
         parec.terminate()
         parec.wait()
     quit_game(game, board)
 
 
-def peak(path, start, end):
+def samples(path, start, end):
+    """The left channel of a stretch of the recording."""
     with open(path, "rb") as f:
         f.seek(start)
         data = f.read() if end is None else f.read(end - start)
-    data = data[:len(data) // 2 * 2]
-    samples = memoryview(data).cast("h")
-    return max((abs(s) for s in samples), default=0)
+    data = data[:len(data) // 4 * 4]
+    return memoryview(data).cast("h")[::2]
+
+
+def sounding_ms(path, start, end):
+    """Milliseconds from the first to the last sample that is not near silence."""
+    loud = [i for i, s in enumerate(samples(path, start, end)) if abs(s) > 100]
+    return (loud[-1] - loud[0] + 1) * 1000 / 44100 if loud else 0.0
+
+
+def peak(path, start, end):
+    return max((abs(s) for s in samples(path, start, end)), default=0)
 
 
 def game_env_sound(args):
@@ -569,8 +588,8 @@ def prepare(args, tmp):
         return args.source, [args.launcher]
     program_dir = os.path.join(tmp, "program")
     os.makedirs(program_dir)
-    names = ["trelk"] if args.scenario == "broken" else ["trelk", "sound1.wav", "sound2.wav", "sound3.wav",
-                                                           "sound4.wav", "help.rtf"]
+    names = ["trelk"] if args.scenario == "broken" else ["trelk", "libtrelksound.so", "sound1.wav", "sound2.wav",
+                                                           "sound3.wav", "sound4.wav", "help.rtf"]
     for name in names:
         shutil.copy2(os.path.join(args.source, name), program_dir)
     if args.scenario == "broken":
@@ -584,7 +603,7 @@ def prepare(args, tmp):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("scenario", choices=["win", "stuck", "broken", "sound"])
-    parser.add_argument("--source", required=True, help="program directory: trelk, sound1..4.wav, help.rtf")
+    parser.add_argument("--source", required=True, help="program directory: trelk, libtrelksound.so, sound1..4.wav, help.rtf")
     parser.add_argument("--launcher", help="start this instead of a copy of the program directory")
     parser.add_argument("--artifacts", required=True)
     parser.add_argument("--seed", type=int, help="seed of the garbage trelk.ini (broken)")
