@@ -22,9 +22,7 @@ PictureWindow::PictureWindow(const char* name, QSize size, Kind kind, QWidget* p
 
 void PictureWindow::setPicture(const QString& picturePath) {
   picturePath_ = picturePath;
-  QImage image(picturePath);  // Qt takes the @2x copy on HiDPI screens
-  picture_ = QPixmap::fromImage(withoutGreen(image));
-  picture_.setDevicePixelRatio(image.devicePixelRatio());
+  picture_ = QPixmap::fromImage(cutOut(picturePath));
   update();
 }
 

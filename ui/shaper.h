@@ -17,8 +17,9 @@ QRegion outlineOf(const QImage& picture);
 // The outline of a resource picture at 1x, worked out once per picture.
 QRegion outlineOf(const QString& picturePath);
 
-// A copy of the picture with pure green made transparent, so the shape shows even where
-// the platform cannot cut windows.
-QImage withoutGreen(const QImage& picture);
+// The resource picture as a window shows it (Qt takes the @2x copy on HiDPI screens) with pure
+// green made transparent, so the shape shows even where the platform cannot cut windows. The
+// picture is decoded once: when it is the 1x copy, its outline is kept on the way.
+QImage cutOut(const QString& picturePath);
 
 }  // namespace trelk
