@@ -251,6 +251,29 @@ TEST_F(BoardWindow, MoveListIsTheTranscriptWithTheNewestLineSelected) {
   EXPECT_EQ(list->count(), 0);
 }
 
+// A click's pixels come first: the changed holes are painted before the cue starts and before
+// the move list takes the new line.
+TEST_F(BoardWindow, AJumpPaintsItsHolesBeforeItsCueAndItsLine) {
+  struct PaintLog : QObject {
+    Events& events;
+    explicit PaintLog(Events& e) : events(e) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint && (events.empty() || events.back() != "paint")) events.push_back("paint");
+      return false;
+    }
+  } paints(sounds.events);
+  toBoard(0);
+  clickHole(2);
+  for (int hole : {0, 1, 2}) boardWindow()->hole(hole)->installEventFilter(&paints);
+  auto* list = child<QListWidget>(boardWindow(), "List1");
+  QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &paints, [this] { sounds.events.push_back("line"); });
+  sounds.events.clear();
+  clickHole(0);
+  ASSERT_GE(sounds.events.size(), 3u);
+  EXPECT_EQ(Events(sounds.events.begin(), sounds.events.begin() + 3), (Events{"paint", "play 0", "line"}));
+  EXPECT_EQ(list->count(), 1);
+}
+
 TEST_F(BoardWindow, MinimiseSpotHasItsTooltipAndTheClockSpotLiesOnGreen) {
   toBoard(0);
   QWidget* minimise = child(boardWindow(), "Label15");
@@ -272,21 +295,27 @@ TEST_F(BoardWindow, ColourChangeRedrawsPegsAndTheSelectedPeg) {
   EXPECT_EQ(boardWindow()->hole(2)->picture()->toImage().convertToFormat(QImage::Format_ARGB32), bigBlue);
 }
 
-// The outline of every shaped window is exactly its picture's non-green pixels.
-TEST(Shaper, OutlineCoversExactlyTheNonGreenPixels) {
+// The outline of every shaped window is exactly its picture's non-green pixels, whether it
+// was worked out alone or on the way while cutting the picture out; the cut picture is clear
+// exactly there.
+TEST(Shaper, OutlineAndCutPictureFollowTheGreen) {
   for (const char* path : {art::kTitle, art::kMenu, art::kBoard, art::kOptions, art::kHiscore, art::kAbout}) {
     SCOPED_TRACE(path);
+    const QString name = QString::fromLatin1(path);
     const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(picture.isNull());
-    QImage covered(picture.size(), QImage::Format_ARGB32);
-    covered.fill(0);
-    for (const QRect& r : outlineOf(QString::fromLatin1(path)))
-      for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) covered.setPixel(x, y, 1);
+    const QImage cut = cutOut(name);
+    ASSERT_EQ(cut.size(), picture.size());
+    const QRegion alone = outlineOf(picture);
+    EXPECT_EQ(outlineOf(name), alone);
     int wrong = 0;
     for (int y = 0; y < picture.height(); ++y)
-      for (int x = 0; x < picture.width(); ++x)
-        wrong += (covered.pixel(x, y) != 0) != (picture.pixel(x, y) != kOutsideGreen);
+      for (int x = 0; x < picture.width(); ++x) {
+        const bool inside = picture.pixel(x, y) != kOutsideGreen;
+        wrong += alone.contains(QPoint(x, y)) != inside;
+        wrong += (qAlpha(cut.pixel(x, y)) != 0) != inside;
+        if (inside) wrong += cut.pixel(x, y) != picture.pixel(x, y);
+      }
     EXPECT_EQ(wrong, 0);
   }
 }

@@ -101,6 +101,7 @@ Main::Main(App& app) : PictureWindow("main", {7200, 5700}, Kind::Taskbar), app_(
   list1_->setFrameShape(QFrame::NoFrame);
   list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list1_->setFocusPolicy(Qt::NoFocus);
+  list1_->setUniformItemSizes(true);  // one line each: a new move is laid out without measuring the rest
   list1_->setAttribute(Qt::WA_TranslucentBackground);
   list1_->viewport()->setAutoFillBackground(false);
   // The move list is carved into the wooden panel: dark ink, a soft band for the selection.
@@ -199,22 +200,20 @@ void Main::playCue(Cue cue) { pendingCues_.push_back(slotOf(cue)); }
 
 void Main::clickHole(int hole) {
   trace("click");
-  changed_.clear();
-  list1_->setUpdatesEnabled(false);  // the move list is drawn after the holes are on screen
-  app_.game().clickhole(hole);
-  showChanges();
-  list1_->setUpdatesEnabled(true);
+  playMove([this, hole] { app_.game().clickhole(hole); });
 }
 
 void Main::undo() {
-  changed_.clear();
-  app_.game().undomove();
-  showChanges();
+  playMove([this] { app_.game().undomove(); });
 }
 
-void Main::showChanges() {
+void Main::playMove(const std::function<void()>& move) {
+  changed_.clear();
+  playing_ = true;
+  move();
+  playing_ = false;
   // The changed holes reach the screen first, in one paint and one flush; opening a sound
-  // stream takes a moment.
+  // stream and laying out the move list take a moment.
   QRegion holes;
   for (HoleBox* box : changed_) holes += box->geometry();
   changed_.clear();
@@ -223,15 +222,31 @@ void Main::showChanges() {
   for (int slot : pendingCues_)
     if (mixer_) mixer_->play(slot);
   pendingCues_.clear();
+  for (const auto& change : listChanges_) change();
+  listChanges_.clear();
+}
+
+void Main::changeList(std::function<void()> change) {
+  if (playing_)
+    listChanges_.push_back(std::move(change));
+  else
+    change();
 }
 
 void Main::changepointer() {
   const Play& play = app_.game().play();
   for (int i = 0; i < kHoleCount; ++i) {
+    const Pointer pointer = play.holes[i]                        ? Pointer::Hand
+                            : play.looks[i] == HoleLook::Target ? Pointer::ArrowTip
+                                                                : Pointer::Standard;
+    // Called on every pointer move over the board: leave alone what is already right.
+    auto& shown = pointers_[static_cast<std::size_t>(i)];
+    if (pointer == shown) continue;
+    shown = pointer;
     HoleBox* box = peg_[static_cast<std::size_t>(i)];
-    if (play.holes[i])
+    if (pointer == Pointer::Hand)
       box->setCursor(hand_);
-    else if (play.looks[i] == HoleLook::Target)
+    else if (pointer == Pointer::ArrowTip)
       box->setCursor(arrowTip_);
     else
       box->unsetCursor();
@@ -247,17 +262,23 @@ void Main::hover(int hole) {
   peg_[static_cast<std::size_t>(hole)]->setToolTip((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
 }
 
-void Main::appendMove(const QString& line) { list1_->addItem(line); }
+void Main::appendMove(const QString& line) {
+  changeList([this, line] { list1_->addItem(line); });
+}
 
 void Main::selectMove(int index) {
-  const QSignalBlocker quiet(list1_);
-  list1_->setCurrentRow(index);
-  if (index >= 0) list1_->scrollToItem(list1_->item(index));
+  changeList([this, index] {
+    const QSignalBlocker quiet(list1_);
+    list1_->setCurrentRow(index);
+    if (index >= 0) list1_->scrollToItem(list1_->item(index));
+  });
 }
 
 void Main::clearMoves() {
-  const QSignalBlocker quiet(list1_);
-  list1_->clear();
+  changeList([this] {
+    const QSignalBlocker quiet(list1_);
+    list1_->clear();
+  });
 }
 
 void Main::showClock(const QString& text) { setCaption(timelbl_, text); }

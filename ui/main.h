@@ -5,7 +5,9 @@
 #include <QPixmap>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/listener.h"
 #include "ui/clickspot.h"
@@ -85,7 +87,10 @@ class Main : public PictureWindow {
   void moveRing(int key);
   void clickHole(int hole);
   void undo();
-  void showChanges();
+  // Plays a click or an undo: the changed holes are repainted before anything else is done.
+  void playMove(const std::function<void()>& move);
+  // The move list changes after the holes' repaint during a move, at once otherwise.
+  void changeList(std::function<void()> change);
   void hover(int hole);
   void backgroundMove(QPoint pos);
   void widen();
@@ -102,6 +107,10 @@ class Main : public PictureWindow {
   QTimer timer1_, timer2_;
   std::unique_ptr<WaveMixer> mixer_;
   std::vector<int> pendingCues_;
+  std::vector<std::function<void()>> listChanges_;
+  bool playing_ = false;
+  enum class Pointer { Standard, Hand, ArrowTip };
+  std::array<Pointer, 15> pointers_{};  // as set on each hole
   int widthTwips_ = 7200;
   int dragx_ = 0, dragy_ = 0;
   bool dragging_ = false;
