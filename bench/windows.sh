@@ -44,7 +44,7 @@ done
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-if ! log=$(cmake --build "$build" --target trelk trelk_floor trelk_floor_sound core_bench ini_bench 2>&1); then
+if ! log=$(cmake --build "$build" --target trelk trelksound trelk_floor trelk_floor_sound core_bench ini_bench 2>&1); then
   echo "$log" | tail -20 >&2
   die "the build failed: cmake --build $build"
 fi
@@ -59,7 +59,7 @@ trap finish EXIT
 # The game reads and writes beside its executable: a copy of its program directory.
 program=$work/program
 mkdir -p "$program"
-cp "$build/trelk" "$build"/sound{1,2,3,4}.wav "$build/help.rtf" "$program"/
+cp "$build/trelk" "$build/libtrelksound.so" "$build"/sound{1,2,3,4}.wav "$build/help.rtf" "$program"/
 export WINPERF_BUILD=$build/bench/winperf  # where winperf.sh builds its xprobe helper
 xprobe=$WINPERF_BUILD/xprobe
 
@@ -166,6 +166,9 @@ verdict() {  # verdict VALUE LIMIT
   awk -v v="$1" -v l="$2" 'BEGIN { print v <= l ? "met" : "MISSED" }'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "NA" || b == "NA" || b == 0) ? "NA" : a / b }'; }
+# The board's figure as a multiple of the floor's, for goals that are set in absolute terms:
+# on a noisy VM the floor itself may miss them.
+vsfloor() { awk -v r="$(ratio "$1" "$2")" 'BEGIN { if (r != "NA") printf " (%.2fx floor)", r }'; }
 
 fl_map=$(m floor_start map_ms) sp_map=$(m splash map_ms)
 fl_paint=$(m floor_start paint_ms) sp_paint=$(m splash paint_ms)
@@ -195,14 +198,16 @@ row "  exec -> first frame (trace), ms" 1 "$(trace_ms floor_start first-frame | 
 row "peak RSS, MiB" 1 "$(m floor hwm_mib)" "$(m floor_sound hwm_mib)" "$(m splash hwm_mib)" "$bd_hwm" \
   "board <= 40" "$(verdict "$bd_hwm" 40)"
 row "idle CPU, % of one core" 3 "$(m floor cpu_pct)" "$(m floor_sound cpu_pct)" "$(m splash cpu_pct)" "$bd_cpu" \
-  "board <= 0.1" "$(verdict "$bd_cpu" 0.1)"
+  "board <= 0.1" "$(verdict "$bd_cpu" 0.1)$(vsfloor "$bd_cpu" "$(m floor cpu_pct)")"
 row "idle wakeups/s" 1 "$(m floor wake_hz)" "$(m floor_sound wake_hz)" "$(m splash wake_hz)" "$bd_wake" \
   "board <= 6" "$(verdict "$bd_wake" 6)"
 row "  Xvfb CPU while idle, %" 3 "$(m floor xcpu_pct)" "$(m floor_sound xcpu_pct)" "$(m splash xcpu_pct)" \
   "$(m board xcpu_pct)" ""
 row "  threads" 0 "$(m floor threads)" "$(m floor_sound threads)" "$(m splash threads)" "$(m board threads)" ""
-row "click -> pixels, median ms" 2 "$(files floor click_ms | per_run median | median)" \
-  "$(files floor_sound click_ms | per_run median | median)" NA "$bd_click" "board <= 1" "$(verdict "$bd_click" 1)"
+fl_click=$(files floor click_ms | per_run median | median)
+row "click -> pixels, median ms" 2 "$fl_click" \
+  "$(files floor_sound click_ms | per_run median | median)" NA "$bd_click" "board <= 1" \
+  "$(verdict "$bd_click" 1)$(vsfloor "$bd_click" "$fl_click")"
 row "click -> pixels, worst ms" 2 "$(files floor click_ms | per_run max | median)" \
   "$(files floor_sound click_ms | per_run max | median)" NA "$bd_worst" "board <= 4" "$(verdict "$bd_worst" 4)"
 row "  click -> repaint (trace), ms" 2 "$(files floor repaint_ms | per_run median | median)" \
