@@ -148,5 +148,21 @@ TEST_F(FilesTest, AGameWritesWhereTheEnvironmentSays) {
   }
 }
 
+// The sound library is loaded from the program directory; without it, or with a file that is
+// no library, the game plays on in silence.
+TEST(SoundLibrary, AMissingOrBrokenLibraryLeavesTheGameSilent) {
+  for (const char* contents : {static_cast<const char*>(nullptr), "not a library"}) {
+    SCOPED_TRACE(contents ? contents : "missing");
+    TempDir program;
+    if (contents) writeFile(program / kSoundLibrary, contents);
+    writeFile(program / "sound1.wav", "RIFF");
+    const std::unique_ptr<WaveMixer> mixer = makeWaveMixer(qpath(program.path()));
+    ASSERT_NE(mixer, nullptr);
+    mixer->load(1, qpath(program / "sound1.wav"));
+    mixer->play(1);
+    mixer->play(kSoundSlots);
+  }
+}
+
 }  // namespace
 }  // namespace trelk::test
