@@ -25,11 +25,11 @@ QAudioFormat::SampleFormat formatOf(Wave::Sample sample) {
   return QAudioFormat::Unknown;
 }
 
-// Each cue gets a sink of its own that is stopped and let go once it has played: a sink kept
-// for the next cue wakes the program a hundred times a second for good.
 // Time a sound server takes to start a stream and play out its buffer.
 constexpr int kTailMs = 300;
 
+// Each cue gets a sink of its own that is stopped and let go once it has played: a sink kept
+// for the next cue wakes the program a hundred times a second for good.
 class SinkMixer : public WaveMixer {
  public:
   explicit SinkMixer(const QAudioDevice& device) : device_(device) {}
