@@ -5,7 +5,7 @@ shows and the files it writes. Screenshots of every step go to the artefacts dir
     trelk_e2e.py SCENARIO --source PROGRAM_DIR --artifacts DIR [--launcher PATH]
 
 Scenarios:
-  win     name, start hole 1, a winning game, best times, trelk.ini and moves.txt, Quit? -> Yes
+  win     name, start hole 1, a winning game, best times, trelk.ini and moves.txt, help, Quit? -> Yes
   stuck   a stranded game: the stuck offer, No, undo, restart, stuck again, Yes, a fresh board
   broken  garbage trelk.ini, moves.txt a directory, no sound library, wave or help files: a win all the same,
           and "help" reports the missing file
@@ -434,6 +434,8 @@ def scenario_win(game, args):
         check(f"Puzzle{start + 1}={want}\n" in f.read(), "moves.txt: the line ends in ', ' as written")
 
     board = close_best_times(game, hiscore, start)
+    board.help()
+    close_help(game, "help")
     quit_game(game, board)
 
 
@@ -491,11 +493,16 @@ def scenario_broken(game, args):
     game.screen.shot("help-missing-message")
     run("xdotool", "windowfocus", "--sync", box[0], check=False)
     run("xdotool", "key", "Return")
+    close_help(game, "help-empty")
+    quit_game(game, board)
+
+
+def close_help(game, shot):
+    """Takes a shot of the help window once it is up, then closes it."""
     help_window = game.wait_window("help")
-    game.screen.shot("help-empty")
+    game.screen.shot(shot)
     game.click_in(help_window, 5160, 2415, 525, 240)  # Close
     game.wait_gone("help")
-    quit_game(game, board)
 
 
 def scenario_sound(game, args):
