@@ -2,15 +2,15 @@
 # The game as a player gets it. Installs it into a temp prefix and checks the tree a desktop
 # sees (program directory, launcher, menu entry, AppStream metadata, icons); then, when
 # xvfb-run and xdotool are there, plays the real game under Xvfb, each scenario on a screen of
-# its own: a win through the installed launcher, a stuck game, broken files, and sound through
-# a PulseAudio null sink. Screenshots land in BUILD_DIR/e2e-artifacts/<scenario>/.
+# its own (all of them by default; trelk_e2e.py --list names them). Screenshots land in
+# BUILD_DIR/e2e-artifacts/<scenario>/.
 #   tests/e2e/run.sh BUILD_DIR [SCENARIO...]
 set -euo pipefail
 build=$(cd "${1:?usage: $0 BUILD_DIR [SCENARIO...]}" && pwd)
 shift
 scenarios=("$@")
-[ ${#scenarios[@]} -gt 0 ] || scenarios=(win stuck broken sound)
 here=$(cd "$(dirname "$0")" && pwd)
+[ ${#scenarios[@]} -gt 0 ] || mapfile -t scenarios < <(python3 "$here/trelk_e2e.py" --list)
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -73,9 +73,8 @@ failed=0
 
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
   for scenario in "${scenarios[@]}"; do
-    args=(--source "$prefix/lib/trelk" --artifacts "$build/e2e-artifacts/$scenario")
-    # The win goes through the launcher, in the fresh installed program directory.
-    [ "$scenario" = win ] && args+=(--launcher "$prefix/bin/trelk")
+    # A scenario that starts through the launcher plays in the fresh installed program directory.
+    args=(--source "$prefix/lib/trelk" --launcher "$prefix/bin/trelk" --artifacts "$build/e2e-artifacts/$scenario")
     if xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" python3 "$here/trelk_e2e.py" "$scenario" "${args[@]}"; then
       passed=$((passed + 1))
     else

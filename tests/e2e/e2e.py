@@ -1,0 +1,467 @@
+"""The library of the end-to-end runs: the board's geometry, the screen, the running game and
+the steps a player takes. Scenarios live in scenarios_*.py beside it, each registered with
+@scenario; trelk_e2e.py runs one of them.
+"""
+
+import configparser
+import datetime
+import os
+import re
+import signal
+import subprocess
+import tempfile
+import time
+
+# ---- the board --------------------------------------------------------------------------
+
+ROWS = [5, 4, 3, 2, 1]
+HOLE_PLACES = [  # upper-left corners of the hole boxes, twips
+    (555, 840), (1560, 825), (2520, 855), (3525, 795), (4485, 795),
+    (1110, 1620), (2025, 1605), (2985, 1590), (3960, 1665),
+    (1560, 2460), (2520, 2445), (3495, 2475),
+    (1995, 3240), (2970, 3255),
+    (2490, 4080),
+]
+START_SPOTS = [  # upper-left corners of the start-position spots, twips; each 1170 x 1050
+    (30, 90), (1245, 90), (2490, 120), (3765, 105), (5100, 120),
+    (615, 1215), (1830, 1215), (3075, 1230), (4365, 1215),
+    (1245, 2265), (2460, 2295), (3735, 2295),
+    (1800, 3375), (3120, 3390),
+    (2460, 4440),
+]
+
+
+def index_of(row, place):
+    return sum(ROWS[:row]) + place
+
+
+def jump_table():
+    """Every (from, over, to) on a line of three holes, from the six neighbour steps."""
+    cells = {(r, p) for r in range(5) for p in range(ROWS[r])}
+    steps = [(0, 1), (0, -1), (1, 0), (1, -1), (-1, 0), (-1, 1)]
+    jumps = []
+    for (r, p) in cells:
+        for (dr, dp) in steps:
+            over, to = (r + dr, p + dp), (r + 2 * dr, p + 2 * dp)
+            if over in cells and to in cells:
+                jumps.append((index_of(r, p), index_of(*over), index_of(*to)))
+    return sorted(jumps, key=lambda j: (j[0], j[2]))
+
+
+JUMPS = jump_table()
+assert len(JUMPS) == 36
+
+
+def legal_jumps(holes):
+    return [j for j in JUMPS if holes[j[0]] and holes[j[1]] and not holes[j[2]]]
+
+
+def stuck(holes):
+    """The game's stuck test: no peg beside another along a line; the landing hole is not looked at."""
+    return sum(holes) > 1 and not any(holes[f] and holes[o] for f, o, _ in JUMPS)
+
+
+def play(holes, jump):
+    f, o, t = jump
+    holes = list(holes)
+    holes[f], holes[o], holes[t] = False, False, True
+    return holes
+
+
+def start_board(start):
+    return [i != start for i in range(15)]
+
+
+def find_win(start):
+    def search(holes, path):
+        if sum(holes) == 1:
+            return path
+        for j in legal_jumps(holes):
+            found = search(play(holes, j), path + [j])
+            if found:
+                return found
+        return None
+    return search(start_board(start), [])
+
+
+def find_stuck(start):
+    """The shortest run of legal jumps that leaves the board stuck."""
+    level = [(start_board(start), [])]
+    while level:
+        following = []
+        for holes, path in level:
+            for j in legal_jumps(holes):
+                after = play(holes, j)
+                if stuck(after):
+                    return path + [j]
+                following.append((after, path + [j]))
+        level = following
+    return None
+
+
+def move_text(jumps):
+    return "".join(f"Peg {f + 1} to hole {t + 1}, " for f, _, t in jumps)
+
+
+def board_text(holes):
+    return "".join("o" if h else "." for h in holes)
+
+
+# ---- the screen -------------------------------------------------------------------------
+
+def px(twips):
+    return (twips + 7) // 15
+
+
+WINDOWS = {  # pixel sizes of the game's windows
+    "title": (361, 304), "nameme": (205, 98), "menu": (420, 372), "main": (480, 380),
+    "hiscore": (400, 380), "help": (413, 200), "message": (206, 99), "busted": (205, 99),
+}
+
+
+class Failure(Exception):
+    pass
+
+
+def run(*args, check=True, **kwargs):
+    return subprocess.run(args, check=check, capture_output=True, text=True, **kwargs)
+
+
+class Screen:
+    def __init__(self, artifacts):
+        self.artifacts = artifacts
+        self.step = 0
+        os.makedirs(artifacts, exist_ok=True)
+
+    def grab(self):
+        """The whole screen as (width, height, rgb bytes)."""
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        width, height = int(header.group(1)), int(header.group(2))
+        if header.group(3) != b"255":
+            raise Failure("the screenshot is not 8 bits a channel")
+        return width, height, data[header.end():], data
+
+    def shot(self, name):
+        """Keeps a screenshot as an artefact and gives the screen back."""
+        self.step += 1
+        width, height, pixels, ppm = self.grab()
+        path = os.path.join(self.artifacts, f"{self.step:02d}-{name}.png")
+        subprocess.run(["convert", "ppm:-", path], input=ppm, check=True)
+        print(f"  screenshot {path}", flush=True)
+        return width, height, pixels
+
+    @staticmethod
+    def block(screen, x, y, size=6):
+        width, _, pixels = screen
+        rows = []
+        for yy in range(y - size // 2, y + size // 2):
+            start = (yy * width + x - size // 2) * 3
+            rows.append(pixels[start:start + size * 3])
+        return b"".join(rows)
+
+    @staticmethod
+    def region(screen, x, y, w, h):
+        width, _, pixels = screen
+        return b"".join(pixels[((yy * width) + x) * 3:((yy * width) + x + w) * 3] for yy in range(y, y + h))
+
+
+def click(x, y):
+    run("xdotool", "mousemove", "--sync", str(x), str(y))
+    run("xdotool", "click", "1")
+
+
+def park_pointer():
+    """Off every window, so no hover label covers a hole."""
+    run("xdotool", "mousemove", "--sync", "0", "0")
+
+
+class Game:
+    """The running program and its windows."""
+
+    def __init__(self, command, program_dir, screen, env):
+        self.program_dir = program_dir
+        self.screen = screen
+        self.log = open(os.path.join(screen.artifacts, "trelk.log"), "w")
+        self.process = subprocess.Popen(command, cwd=tempfile.gettempdir(), env=env,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def windows(self):
+        """The visible windows of the program: (id, x, y, w, h)."""
+        found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), check=False)
+        out = []
+        for wid in found.stdout.split():
+            geo = run("xdotool", "getwindowgeometry", "--shell", wid, check=False).stdout
+            values = dict(line.split("=", 1) for line in geo.split() if "=" in line)
+            if {"X", "Y", "WIDTH", "HEIGHT"} <= values.keys():
+                out.append((wid, int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])))
+        return out
+
+    def find(self, name):
+        size = WINDOWS[name]
+        for w in self.windows():
+            if (w[3], w[4]) == size:
+                return w
+        return None
+
+    def wait(self, what, done, timeout=90):
+        deadline = time.monotonic() + timeout
+        while True:
+            result = done()
+            if result:
+                return result
+            if not self.alive():
+                raise Failure(f"the program ended (exit code {self.process.returncode}) while waiting for {what}")
+            if time.monotonic() > deadline:
+                raise Failure(f"waited {timeout} s for {what} in vain")
+            time.sleep(0.2)
+
+    def wait_window(self, name, timeout=90):
+        return self.wait(f"{name} window", lambda: self.find(name), timeout)
+
+    def wait_gone(self, name, timeout=60):
+        self.wait(f"{name} window to close", lambda: self.find(name) is None, timeout)
+
+    def click_in(self, window, left, top, width, height):
+        """Clicks the middle of a control given in twips."""
+        _, x, y, _, _ = window
+        click(x + px(left) + px(width) // 2, y + px(top) + px(height) // 2)
+
+    def stop(self):
+        if self.alive():
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
+
+
+class Board:
+    """The board window: where its holes are, and what they show."""
+
+    def __init__(self, game, window):
+        self.game = game
+        self.window = window
+        self.peg_block = None
+
+    def centre(self, hole):
+        _, x, y, _, _ = self.window
+        left, top = HOLE_PLACES[hole]
+        return x + px(left) + 16, y + px(top) + 16
+
+    def click_hole(self, hole):
+        click(*self.centre(hole))
+
+    def jump(self, move):
+        f, _, t = move
+        self.click_hole(f)
+        self.click_hole(t)
+
+    def wait_fresh(self, start, name):
+        """Waits for a new game's board and learns from it what the middle of a plain peg looks like."""
+        park_pointer()
+        want = board_text(start_board(start))
+
+        def fresh():
+            screen = self.game.screen.grab()[:3]
+            self.peg_block = Screen.block(screen, *self.centre((start + 1) % 15))
+            return screen if self.shown(screen) == want else None
+        try:
+            screen = self.game.wait(f"a fresh board from hole {start + 1}", fresh, timeout=60)
+        except Failure as failure:
+            self.game.screen.shot(name + "-wrong")
+            raise Failure(f"{failure}: the board shows {self.shown(self.game.screen.grab()[:3])}, expected {want}")
+        self.game.screen.shot(name)
+        return screen
+
+    def shown(self, screen):
+        return board_text([Screen.block(screen, *self.centre(i)) == self.peg_block for i in range(15)])
+
+    def wait_shows(self, holes, name):
+        """Waits until the holes show `holes` (pegs where true), with the pointer parked."""
+        park_pointer()
+        want = board_text(holes)
+        last = [None]
+
+        def showing():
+            last[0] = self.shown(self.game.screen.grab()[:3])
+            return last[0] == want
+        try:
+            self.game.wait(f"the board {want}", showing, timeout=30)
+        except Failure as failure:
+            self.game.screen.shot(name + "-wrong")
+            raise Failure(f"{failure}: the board shows {last[0]}")
+        return self.game.screen.shot(name)
+
+    def clock_region(self, screen):
+        _, x, y, _, _ = self.window
+        return Screen.region(screen, x + px(3360), y + px(4725), px(1470), px(270))
+
+    # Action labels, twips as laid out on the window.
+    def undo(self): self.game.click_in(self.window, 630, 4725, 1455, 240)
+    def restart(self): self.game.click_in(self.window, 705, 5310, 600, 240)
+    def help(self): self.game.click_in(self.window, 3705, 5310, 420, 240)
+    def exit(self): self.game.click_in(self.window, 4485, 5310, 360, 240)
+
+
+def say(text):
+    print(text, flush=True)
+
+
+def check(condition, text):
+    if not condition:
+        raise Failure(text)
+    say(f"  ok: {text}")
+
+
+def is_today(text):
+    """Whether a short date of some locale ("13/12/2026", "12/13/26", "13 Dec 2026") is today."""
+    today = datetime.date.today()
+    numbers = [int(n) for n in re.findall(r"\d+", text)]
+    month = today.month in numbers[1:2] + numbers[:1] or today.strftime("%b").lower() in text.lower()
+    return today.day in numbers and (today.year in numbers or today.year % 100 in numbers) and month
+
+
+def read_profile(path):
+    """A profile file as the game writes it; section and key names in lower case."""
+    parser = configparser.RawConfigParser(strict=False, interpolation=None)
+    parser.optionxform = str.lower
+    with open(path, encoding="utf-8") as f:
+        parser.read_string(f.read())
+    return {s.lower(): {k: v for k, v in parser.items(s)} for s in parser.sections()}
+
+
+# ---- the steps a player takes -----------------------------------------------------------
+
+def to_board(game, name, start):
+    """Splash, name, start hole: the board is up with its clock running."""
+    screen = game.screen
+    game.wait_window("title")
+    screen.shot("splash")
+    nameme = game.wait_window("nameme", timeout=120)
+    screen.shot("name-window")
+    game.click_in(nameme, 240, 615, 2535, 360)  # the name box takes the keyboard
+    run("xdotool", "key", "ctrl+a")
+    run("xdotool", "type", "--delay", "60", name)
+    screen.shot("name-typed")
+    run("xdotool", "key", "Return")
+    menu = game.wait_window("menu")
+    screen.shot("start-positions")
+    left, top = START_SPOTS[start]
+    game.click_in(menu, left, top, 1170, 1050)
+    board = Board(game, game.wait_window("main"))
+    opening = board.clock_region(board.wait_fresh(start, "board-fresh"))
+    game.wait("the countdown and a clock tick", lambda: board.clock_region(screen.grab()[:3]) != opening, timeout=120)
+    screen.shot("clock-running")
+    return board
+
+
+def play_jumps(board, start, jumps, label):
+    holes = start_board(start)
+    for n, move in enumerate(jumps, 1):
+        board.jump(move)
+        holes = play(holes, move)
+        if n < len(jumps):
+            board.wait_shows(holes, f"{label}-jump{n}")
+    return holes
+
+
+def quit_game(game, board):
+    board.exit()
+    message = game.wait_window("message")
+    game.screen.shot("quit-asked")
+    game.click_in(message, 600, 735, 555, 330)  # Yes
+    game.wait("the program to end", lambda: not game.alive() or None, timeout=60)
+    check(game.process.returncode == 0, f"the program ended by Quit? -> Yes with exit code {game.process.returncode}")
+
+
+def win_game(game, board, start):
+    jumps = find_win(start)
+    say(f"  winning moves from hole {start + 1}: {move_text(jumps)}")
+    play_jumps(board, start, jumps, "win")
+    hiscore = game.wait_window("hiscore")
+    check(game.find("main") is None, "the board window closed on the win")
+    game.screen.shot("best-times")
+    return jumps, hiscore
+
+
+def close_best_times(game, hiscore, start):
+    game.click_in(hiscore, 4485, 5295, 630, 270)
+    game.wait_gone("hiscore")
+    board = Board(game, game.wait_window("main"))
+    board.wait_fresh(start, "board-after-best-times")
+    return board
+
+
+def close_help(game, shot):
+    """Takes a shot of the help window once it is up, then closes it."""
+    help_window = game.wait_window("help")
+    game.screen.shot(shot)
+    game.click_in(help_window, 5160, 2415, 525, 240)  # Close
+    game.wait_gone("help")
+
+
+
+# ---- sound --------------------------------------------------------------------------------
+
+def start_pulseaudio(tmp):
+    """A PulseAudio of our own with one null sink; returns (process, server, sink)."""
+    runtime = os.path.join(tmp, "pulse")
+    os.makedirs(runtime)
+    socket = os.path.join(runtime, "native")
+    env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+    env.update(XDG_RUNTIME_DIR=runtime, HOME=runtime, DBUS_SESSION_BUS_ADDRESS=f"unix:path={runtime}/no-bus")
+    process = subprocess.Popen(
+        ["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no", "--disable-shm=yes",
+         "--log-target=stderr", "--load=module-null-sink sink_name=trelk_sink",
+         f"--load=module-native-protocol-unix socket={socket} auth-anonymous=1"],
+        env=env, stdout=subprocess.DEVNULL, stderr=open(os.path.join(runtime, "pulseaudio.log"), "w"))
+    server = f"unix:{socket}"
+    deadline = time.monotonic() + 30
+    while run("pactl", "--server", server, "info", check=False).returncode != 0:
+        if process.poll() is not None or time.monotonic() > deadline:
+            process.kill()
+            raise Failure("PulseAudio did not start")
+        time.sleep(0.2)
+    return process, server, "trelk_sink"
+
+
+
+# ---- scenarios ----------------------------------------------------------------------------
+
+# Everything an installed program directory holds.
+PROGRAM_FILES = ("trelk", "libtrelksound.so", "sound1.wav", "sound2.wav", "sound3.wav", "sound4.wav", "help.rtf")
+
+
+class Scenario:
+    """One run of the game: what its program directory holds and how it is played.
+
+    play(game, args)          the player's steps; raises Failure on what is wrong
+    files                     what is copied from the source program directory
+    setup(program_dir, args)  what else the run starts with (a broken file, say)
+    needs                     tools without which the run is skipped
+    sound                     a PulseAudio null sink of its own (args.pulse_server, args.sink)
+    launcher                  started through the installed launcher, in the installed directory
+    """
+
+    def __init__(self, name, play, files=PROGRAM_FILES, setup=None, needs=(), sound=False, launcher=False):
+        self.name, self.play, self.files, self.setup = name, play, files, setup
+        self.needs, self.sound, self.launcher = needs, sound, launcher
+
+
+SCENARIOS = {}
+
+
+def scenario(name, **options):
+    """Registers the decorated function as the scenario `name`."""
+    def register(play):
+        if name in SCENARIOS:
+            raise ValueError(f"two scenarios named {name}")
+        SCENARIOS[name] = Scenario(name, play, **options)
+        return play
+    return register
