@@ -447,11 +447,19 @@ class Scenario:
     needs                     tools without which the run is skipped
     sound                     a PulseAudio null sink of its own (args.pulse_server, args.sink)
     launcher                  started through the installed launcher, in the installed directory
+    player                    run as an ordinary user, nobody (uid 65534), as a player would: the
+                              program directory and the XDG folders are theirs unless setup says
+                              otherwise; skipped when the runner is not root
     """
 
-    def __init__(self, name, play, files=PROGRAM_FILES, setup=None, needs=(), sound=False, launcher=False):
+    def __init__(self, name, play, files=PROGRAM_FILES, setup=None, needs=(), sound=False, launcher=False,
+                 player=False):
         self.name, self.play, self.files, self.setup = name, play, files, setup
-        self.needs, self.sound, self.launcher = needs, sound, launcher
+        self.needs, self.sound, self.launcher, self.player = needs, sound, launcher, player
+
+
+# The ordinary user that `player` scenarios run the game as.
+PLAYER_UID = PLAYER_GID = 65534
 
 
 SCENARIOS = {}

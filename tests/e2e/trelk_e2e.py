@@ -39,9 +39,32 @@ def prepare(chosen, args, tmp):
     os.makedirs(program_dir)
     for name in chosen.files:
         shutil.copy2(os.path.join(args.source, name), program_dir)
+    if chosen.player:
+        chown_tree(program_dir)
     if chosen.setup:
         chosen.setup(program_dir, args)
     return program_dir, [os.path.join(program_dir, "trelk")]
+
+
+def chown_tree(top):
+    for root, dirs, files in os.walk(top):
+        for name in [root] + [os.path.join(root, n) for n in dirs + files]:
+            os.lchown(name, e2e.PLAYER_UID, e2e.PLAYER_GID)
+
+
+def as_player(command, env, tmp):
+    """The command run as the ordinary user, with a home and XDG folders of their own."""
+    os.chmod(tmp, 0o755)
+    home = os.path.join(tmp, "home")
+    os.makedirs(home)
+    env["HOME"] = home
+    # xvfb-run's cookie file is root's alone: the user gets a copy of their own.
+    if os.environ.get("XAUTHORITY"):
+        env["XAUTHORITY"] = os.path.join(home, ".Xauthority")
+        shutil.copyfile(os.environ["XAUTHORITY"], env["XAUTHORITY"])
+    for path in [home] + [env[v] for v in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR")]:
+        chown_tree(path)
+    return ["setpriv", f"--reuid={e2e.PLAYER_UID}", f"--regid={e2e.PLAYER_GID}", "--clear-groups", "--"] + command
 
 
 def main():
@@ -59,9 +82,12 @@ def main():
     chosen = scenarios[args.scenario]
 
     label = f"e2e {args.scenario}"
-    missing = [t for t in chosen.needs if not shutil.which(t)]
+    missing = [t for t in chosen.needs + (("setpriv",) if chosen.player else ()) if not shutil.which(t)]
     if missing:
         say(f"{label}: SKIPPED, not installed: {' '.join(missing)}")
+        return 0
+    if chosen.player and os.geteuid() != 0:
+        say(f"{label}: SKIPPED, running the game as another user needs root")
         return 0
 
     say(f"{label}: artefacts in {args.artifacts}")
@@ -83,6 +109,8 @@ def main():
             if chosen.sound:
                 pulse, args.pulse_server, args.sink = e2e.start_pulseaudio(tmp)
                 env["PULSE_SERVER"] = args.pulse_server
+            if chosen.player:
+                command = as_player(command, env, tmp)
             game = Game(command, program_dir, screen, env)
             chosen.play(game, args)
         except (Failure, subprocess.CalledProcessError) as error:

@@ -1,0 +1,58 @@
+#include "store/readfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace trelk {
+
+namespace {
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+ReadResult readRegularFile(const std::filesystem::path& path, std::size_t cap) {
+  // O_NONBLOCK: opening a FIFO with no writer would wait for one.
+  const Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) return {};
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return {};
+  if (!S_ISREG(info.st_mode)) return {std::nullopt, ReadFailure::NotRegular};
+  if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > cap)
+    return {std::nullopt, ReadFailure::TooLarge};
+
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t have = 0;
+  for (;;) {
+    // One byte past the cap tells a file that grew while it was read.
+    if (have == bytes.size()) bytes.resize(std::min(cap + 1, bytes.size() + 4096));
+    if (have == bytes.size()) break;
+    const ssize_t got = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return {};
+    if (got == 0) break;
+    have += static_cast<std::size_t>(got);
+  }
+  if (have > cap) return {std::nullopt, ReadFailure::TooLarge};
+  bytes.resize(have);
+  return {std::move(bytes), ReadFailure::Missing};
+}
+
+}  // namespace trelk
