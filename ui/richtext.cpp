@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "ui/rtfreader.h"
+#include "formats/rtfreader.h"
 
 namespace trelk {
 namespace {
