@@ -8,6 +8,7 @@
 
 #include "game/listener.h"
 #include "rules/rules.h"
+#include "store/movelogfile.h"
 #include "store/settings.h"
 
 namespace trelk {

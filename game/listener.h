@@ -57,11 +57,4 @@ class GameListener {
   virtual void won() {}
 };
 
-// Where the moves of an ended game go: section "Moves", key "PuzzleN".
-class MoveLog {
- public:
-  virtual ~MoveLog() = default;
-  virtual void writeMoves(const std::string& key, const std::string& value) = 0;
-};
-
 }  // namespace trelk

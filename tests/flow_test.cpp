@@ -226,17 +226,31 @@ TEST_F(GuiTest, QuitYesEndsTheProgramAtOnceWritingNothing) {
 TEST_F(GuiTest, RenamingDoesNotOpenTheStartWindowAndProposesTheNewName) {
   onOptions(*this);
   clickLabel(app->options(), "Label22");
-  EXPECT_TRUE(app->settings().renaming);
+  EXPECT_TRUE(app->renaming());
   auto* text1 = child<QLineEdit>(app->nameme(), "Text1");
   EXPECT_EQ(text1->text(), "Ann");
   text1->setText("Bo   ");
   QTest::keyClick(text1, Qt::Key_Return);
   flush();
-  EXPECT_FALSE(app->settings().renaming);
+  EXPECT_FALSE(app->renaming());
   EXPECT_EQ(app->menu(), nullptr);
   EXPECT_EQ(app->settings().playername, "Bo");
   clickLabel(app->options(), "Label22");
   EXPECT_EQ(child<QLineEdit>(app->nameme(), "Text1")->text(), "Bo");
+}
+
+// Only the entry that began in the options window goes back there; the one after it opens
+// the start-position window again.
+TEST_F(GuiTest, NameEntryFromTheOptionsWindowOpensNoStartPosition) {
+  onOptions(*this);
+  clickLabel(app->options(), "Label22");
+  app->nameEntered(QStringLiteral("Bo"));
+  flush();
+  EXPECT_FALSE(app->renaming());
+  EXPECT_EQ(app->menu(), nullptr);
+  app->nameEntered(QStringLiteral("Bo"));
+  flush();
+  EXPECT_NE(app->menu(), nullptr);
 }
 
 TEST_F(GuiTest, NameBoxTakesEightCharactersAndBlankBecomesPlayer) {

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTime>
+#include <utility>
 
 #include "besttimes/besttimes.h"
 #include "store/paths.h"
@@ -114,7 +115,8 @@ void App::nameEntered(const QString& text) {
   const std::string name = setplayername(ini_, settings_, text.toStdString());
   if (nameme_) nameme_->showName(QString::fromStdString(name));
   if (nameme_) nameme_->hide();
-  if (endnameentry(settings_)) show(menu_);
+  // Renamed from the options window, the player goes back there, not to a new start.
+  if (!std::exchange(renaming_, false)) show(menu_);
   unload(nameme_);
 }
 
@@ -223,7 +225,7 @@ void App::chooseNewStart() {
 }
 
 void App::changeName() {
-  settings_.renaming = true;
+  renaming_ = true;
   show(nameme_);
 }
 

@@ -67,6 +67,8 @@ class App : public QObject, private GameListener {
   Game& game() { return game_; }
   // A file beside the program, such as "help.rtf".
   QString programFile(const char* name) const;
+  // The name window is up for a new name from the options window.
+  bool renaming() const { return renaming_; }
 
   // The loaded windows, null when a window is not loaded.
   Title* title() const;
@@ -132,6 +134,7 @@ class App : public QObject, private GameListener {
   IniMod ini_;
   MoveLogFile moveLog_;
   Game game_;
+  bool renaming_ = false;
 
   QPointer<Title> title_;
   QPointer<Nameme> nameme_;
