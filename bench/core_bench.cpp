@@ -74,7 +74,7 @@ std::vector<int> clicksOf(const std::vector<Jump>& line) {
 }
 
 // Counts the wins so that the replays are known to be whole games; draws and plays nothing.
-class Quiet final : public trelk::GameListener {
+class Quiet final : public trelk::BoardListener, public trelk::EndListener {
  public:
   void won() override { ++wins; }
   int wins = 0;
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
   Quiet quiet;
   trelk::Game game(settings, quiet);
   game.setStarthole(start);
-  game.openBoard(0);
+  game.openBoard(0, quiet);
 
   std::vector<double> perClick, perGame, total;
   for (int r = 0; r < kRepeats; ++r) {

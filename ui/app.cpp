@@ -240,43 +240,7 @@ void addFlowActions(PictureWindow& window, App& app, std::initializer_list<FlowA
     QObject::connect(window.addAction(action.row), &ActionLabel::clicked, &app, action.handler);
 }
 
-// ---- what the game reports ----------------------------------------------
-
-void App::lookChanged(int hole, HoleLook look) {
-  if (main_) main_->showLook(hole, look);
-}
-
-void App::cue(Cue cue) {
-  if (main_) main_->playCue(cue);
-}
-
-void App::changepointer() {
-  if (main_) main_->changepointer();
-}
-
-void App::moveListAppended(const std::string& line) {
-  if (main_) main_->appendMove(QString::fromStdString(line));
-}
-
-void App::moveListSelected(int index) {
-  if (main_) main_->selectMove(index);
-}
-
-void App::moveListCleared() {
-  if (main_) main_->clearMoves();
-}
-
-void App::clockShown(const std::string& text) {
-  if (main_) main_->showClock(QString::fromStdString(text));
-}
-
-void App::countdownChanged(const CountdownLabel& label) {
-  if (main_) main_->showCountdown(label);
-}
-
-void App::timersChanged(bool countdownRunning, bool clockRunning) {
-  if (main_) main_->runTimers(countdownRunning, clockRunning);
-}
+// ---- how a game ends ---------------------------------------------------
 
 void App::stuckOfferShown() { show(busted_); }
 

@@ -162,8 +162,8 @@ void Main::load() {
   centre();
   // A new window starts with empty boxes, while the game reports only looks that change:
   // draw what the last game left first.
-  for (int i = 0; i < kHoleCount; ++i) showLook(i, app_.game().play().looks[static_cast<std::size_t>(i)]);
-  app_.game().openBoard(app_.env().timeOfDay());
+  for (int i = 0; i < kHoleCount; ++i) lookChanged(i, app_.game().play().looks[static_cast<std::size_t>(i)]);
+  app_.game().openBoard(app_.env().timeOfDay(), *this);
 }
 
 const QPixmap* Main::pictureOf(HoleLook look) const {
@@ -176,7 +176,7 @@ const QPixmap* Main::pictureOf(HoleLook look) const {
   return nullptr;
 }
 
-void Main::showLook(int hole, HoleLook look) {
+void Main::lookChanged(int hole, HoleLook look) {
   HoleBox* box = peg_[static_cast<std::size_t>(hole)];
   // A screen reader names the hole as the hover label does.
   const bool peg = look == HoleLook::Peg || look == HoleLook::Selected;
@@ -196,7 +196,7 @@ void Main::setPegColour(int colour) {
     if (box->picture() == &pegimage_ || box->picture() == &clicked_) box->update();
 }
 
-void Main::playCue(Cue cue) { pendingCues_.push_back(slotOf(cue)); }
+void Main::cue(Cue cue) { pendingCues_.push_back(slotOf(cue)); }
 
 void Main::clickHole(int hole) {
   trace("click");
@@ -262,11 +262,11 @@ void Main::hover(int hole) {
   peg_[static_cast<std::size_t>(hole)]->setToolTip((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
 }
 
-void Main::appendMove(const QString& line) {
-  changeList([this, line] { list1_->addItem(line); });
+void Main::moveListAppended(const std::string& line) {
+  changeList([this, line = QString::fromStdString(line)] { list1_->addItem(line); });
 }
 
-void Main::selectMove(int index) {
+void Main::moveListSelected(int index) {
   changeList([this, index] {
     const QSignalBlocker quiet(list1_);
     list1_->setCurrentRow(index);
@@ -274,16 +274,16 @@ void Main::selectMove(int index) {
   });
 }
 
-void Main::clearMoves() {
+void Main::moveListCleared() {
   changeList([this] {
     const QSignalBlocker quiet(list1_);
     list1_->clear();
   });
 }
 
-void Main::showClock(const QString& text) { setCaption(timelbl_, text); }
+void Main::clockShown(const std::string& text) { setCaption(timelbl_, QString::fromStdString(text)); }
 
-void Main::showCountdown(const CountdownLabel& label) {
+void Main::countdownChanged(const CountdownLabel& label) {
   label14_->setVisible(label.visible);
   label14_->setText(QString::fromStdString(label.text));
   const Qt::Alignment across = label.align == Align::Left     ? Qt::AlignLeft
@@ -292,7 +292,7 @@ void Main::showCountdown(const CountdownLabel& label) {
   label14_->setAlignment(across | Qt::AlignTop);
 }
 
-void Main::runTimers(bool countdownRunning, bool clockRunning) {
+void Main::timersChanged(bool countdownRunning, bool clockRunning) {
   // A timer that already runs keeps its period.
   auto run = [](QTimer& timer, bool on) {
     if (on && !timer.isActive()) timer.start();

@@ -49,23 +49,13 @@ class HoleBox : public QWidget {
   bool ring_ = false;
 };
 
-class Main : public PictureWindow {
+// The board window shows the game from its load to its unload (App::unloadBoard).
+class Main : public PictureWindow, private BoardListener {
   Q_OBJECT
  public:
   explicit Main(App& app);
   ~Main() override;
   void load();
-
-  // What the game reports.
-  void showLook(int hole, HoleLook look);
-  void playCue(Cue cue);
-  void changepointer();
-  void appendMove(const QString& line);
-  void selectMove(int index);
-  void clearMoves();
-  void showClock(const QString& text);
-  void showCountdown(const CountdownLabel& label);
-  void runTimers(bool countdownRunning, bool clockRunning);
 
   // The options window's colour choice, 1 to 5: pegs and the selected peg take it at once.
   void setPegColour(int colour);
@@ -84,6 +74,17 @@ class Main : public PictureWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // What the game reports.
+  void lookChanged(int hole, HoleLook look) override;
+  void cue(Cue cue) override;
+  void changepointer() override;
+  void moveListAppended(const std::string& line) override;
+  void moveListSelected(int index) override;
+  void moveListCleared() override;
+  void clockShown(const std::string& text) override;
+  void countdownChanged(const CountdownLabel& label) override;
+  void timersChanged(bool countdownRunning, bool clockRunning) override;
+
   void moveRing(int key);
   void clickHole(int hole);
   void undo();
