@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "layout/windows.h"
 #include "rules/board.h"
 #include "rules/rules.h"
 #include "store/settings.h"
@@ -91,12 +92,10 @@ double median(std::vector<double> values) {
 }
 
 int printLine(int start) {
-  // The hole boxes are 480 twips square; 15 twips to a pixel, rounded as the windows round.
-  auto px = [](int twips) { return (twips + 7) / 15; };
+  using trelk::layout::px;
   for (int hole : clicksOf(winningLine(start))) {
-    const trelk::TwipPoint place = trelk::kHolePlaces[static_cast<std::size_t>(hole)];
-    std::printf("%d %d %d\n", hole + 1, px(place.left) + px(trelk::kHoleBoxTwips) / 2,
-                px(place.top) + px(trelk::kHoleBoxTwips) / 2);
+    const trelk::layout::Rect box = trelk::layout::board::kHoles[static_cast<std::size_t>(hole)];
+    std::printf("%d %d %d\n", hole + 1, px(box.left) + px(box.width) / 2, px(box.top) + px(box.height) / 2);
   }
   return 0;
 }

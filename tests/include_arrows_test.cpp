@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 // Every Qt-free folder and the folders it may include.
 const std::map<std::string, std::set<std::string>> kArrows = {
     {"rules", {}},
+    {"layout", {}},
     {"formats", {}},
     {"store", {"formats"}},
     {"game", {"rules", "store"}},

@@ -8,10 +8,11 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include "assets/art.h"
+#include "layout/windows.h"
 #include "rules/board.h"
 #include "store/settingsio.h"
 #include "ui/app.h"
-#include "assets/art.h"
 #include "ui/clickspot.h"
 #include "ui/trace.h"
 #include "ui/twips.h"
@@ -19,6 +20,8 @@
 namespace trelk {
 
 namespace {
+
+namespace board = layout::board;
 
 int slotOf(Cue cue) {
   switch (cue) {
@@ -36,8 +39,7 @@ HoleBox::HoleBox(QWidget* parent, int hole) : QWidget(parent), hole_(hole) {
   setObjectName(QStringLiteral("peg(%1)").arg(hole));
   setMouseTracking(true);
   setAttribute(Qt::WA_NoMousePropagation);
-  const TwipPoint place = kHolePlaces[static_cast<std::size_t>(hole)];
-  setGeometry(twipRect(place.left, place.top, kHoleBoxTwips, kHoleBoxTwips));
+  setGeometry(twipRect(board::kHoles[static_cast<std::size_t>(hole)]));
 }
 
 void HoleBox::setPicture(const QPixmap* picture) {
@@ -77,7 +79,7 @@ void HoleBox::mouseMoveEvent(QMouseEvent* event) {
   emit hovered(hole_);
 }
 
-Main::Main(App& app) : PictureWindow("main", {7200, 5700}, Kind::Taskbar), app_(app), timer1_(this), timer2_(this) {
+Main::Main(App& app) : PictureWindow("main", board::kSize, Kind::Taskbar), app_(app), timer1_(this), timer2_(this) {
   setWindowTitle(QStringLiteral("TAMBLO!'s Trelk"));
   QIcon icon;
   for (const char* size : art::kIcons) icon.addFile(QString::fromLatin1(size));
@@ -96,7 +98,7 @@ Main::Main(App& app) : PictureWindow("main", {7200, 5700}, Kind::Taskbar), app_(
 
   list1_ = new QListWidget(this);
   list1_->setObjectName("List1");
-  list1_->setGeometry(twipRect(5160, 3240, 1890, 2190));
+  list1_->setGeometry(twipRect(board::kMoveList));
   list1_->setFont(arial(9.75, true));
   list1_->setFrameShape(QFrame::NoFrame);
   list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -116,26 +118,29 @@ Main::Main(App& app) : PictureWindow("main", {7200, 5700}, Kind::Taskbar), app_(
       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
   connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) { app_.game().selectMoveLine(row); });
 
-  label14_ = addLabel(this, {"Label14", "Ready...", 1035, 195, 3540, 360, 14.25, true, kWhite, false});
-  timelbl_ = addClickLabel(this, {"Timelbl", "00:00:00", 3360, 4725, 1470, 270, 12, false, kWhite, true,
+  label14_ = addLabel(this, {"Label14", "Ready...", board::kCountdown, 14.25, true, kWhite, false});
+  timelbl_ = addClickLabel(this, {"Timelbl", "00:00:00", board::kClock, 12, false, kWhite, true,
                                   Qt::AlignHCenter | Qt::AlignTop});
   connect(static_cast<ActionLabel*>(timelbl_), &ActionLabel::clicked, this, &Main::widen);
 
-  connect(addAction({{"Label12", "undo last move", 630, 4725, 1455, 240, 9.75, true, kWhite}, "Label13", 600, 4740}),
+  connect(addAction({{"Label12", "undo last move", board::kUndo.white, 9.75, true, kWhite}, "Label13",
+                     board::kUndo.shadow}),
           &ActionLabel::clicked, this, &Main::undo);
-  addFlowActions(*this, app,
-                 {{{{"Label9", "restart", 705, 5310, 600, 240, 9.75, true, kWhite}, "Label10", 675, 5325}, &App::restart},
-                  {{{"Label7", "best times", 1650, 5310, 960, 240, 9.75, true, kWhite}, "Label8", 1620, 5325},
-                   &App::openBestTimes},
-                  {{{"Label5", "options", 2805, 5310, 690, 240, 9.75, true, kWhite}, "Label6", 2775, 5325},
-                   &App::openOptions},
-                  {{{"Label3", "help", 3705, 5310, 420, 240, 9.75, true, kWhite}, "Label4", 3675, 5325}, &App::openHelp},
-                  {{{"Label2", "exit", 4485, 5310, 360, 240, 9.75, true, kWhite}, "Label1", 4455, 5325}, &App::askQuit}});
+  addFlowActions(
+      *this, app,
+      {{{{"Label9", "restart", board::kRestart.white, 9.75, true, kWhite}, "Label10", board::kRestart.shadow},
+        &App::restart},
+       {{{"Label7", "best times", board::kBestTimes.white, 9.75, true, kWhite}, "Label8", board::kBestTimes.shadow},
+        &App::openBestTimes},
+       {{{"Label5", "options", board::kOptions.white, 9.75, true, kWhite}, "Label6", board::kOptions.shadow},
+        &App::openOptions},
+       {{{"Label3", "help", board::kHelp.white, 9.75, true, kWhite}, "Label4", board::kHelp.shadow}, &App::openHelp},
+       {{{"Label2", "exit", board::kExit.white, 9.75, true, kWhite}, "Label1", board::kExit.shadow}, &App::askQuit}});
 
-  auto* minimise = new ClickSpot(this, QStringLiteral("Label15"), twipRect(4320, 225, 225, 180));
+  auto* minimise = new ClickSpot(this, QStringLiteral("Label15"), twipRect(board::kMinimise));
   minimise->setToolTip(QStringLiteral("Minimize"));
   connect(minimise, &ClickSpot::clicked, this, &QWidget::showMinimized);
-  auto* clockSpot = new ClickSpot(this, QStringLiteral("Label11"), twipRect(4620, 3195, 360, 180));
+  auto* clockSpot = new ClickSpot(this, QStringLiteral("Label11"), twipRect(board::kClockSwitch));
   connect(clockSpot, &ClickSpot::clicked, this, [this] { app_.game().clockSwitch(); });
 
   timer1_.setObjectName("Timer1");
@@ -303,8 +308,8 @@ void Main::timersChanged(bool countdownRunning, bool clockRunning) {
 }
 
 void Main::widen() {
-  widthTwips_ += 200;
-  setFixedWidth(px(widthTwips_));
+  widthTwips_ += board::kWidening;
+  setFixedWidth(layout::px(widthTwips_));
   centre();
 }
 

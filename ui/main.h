@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/listener.h"
+#include "layout/windows.h"
 #include "ui/clickspot.h"
 #include "ui/picturewindow.h"
 #include "ui/wavemixer.h"
@@ -112,7 +113,7 @@ class Main : public PictureWindow, private BoardListener {
   bool playing_ = false;
   enum class Pointer { Standard, Hand, ArrowTip };
   std::array<Pointer, 15> pointers_{};  // as set on each hole
-  int widthTwips_ = 7200;
+  int widthTwips_ = layout::board::kSize.width;
   int dragx_ = 0, dragy_ = 0;
   bool dragging_ = false;
   bool systemMove_ = false;
