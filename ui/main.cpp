@@ -79,35 +79,36 @@ void HoleBox::mouseMoveEvent(QMouseEvent* event) {
   emit hovered(hole_);
 }
 
-Main::Main(App& app) : PictureWindow("main", board::kSize, Kind::Taskbar), app_(app), timer1_(this), timer2_(this) {
+Main::Main(App& app)
+    : PictureWindow("main", board::kSize, Kind::Taskbar), app_(app), clockTimer_(this), countdownTimer_(this) {
   setWindowTitle(QStringLiteral("TAMBLO!'s Trelk"));
   QIcon icon;
   for (const char* size : art::kIcons) icon.addFile(QString::fromLatin1(size));
   setWindowIcon(icon);
   setPicture(art::kBoard);
-  selectme_ = QPixmap(art::kMarker);
-  hand_ = QCursor(QPixmap(art::kPointerHand), 0, 0);
-  arrowTip_ = QCursor(QPixmap(art::kPointerArrow), 0, 0);
+  markerPicture_ = QPixmap(art::kMarker);
+  handPointer_ = QCursor(QPixmap(art::kPointerHand), 0, 0);
+  arrowPointer_ = QCursor(QPixmap(art::kPointerArrow), 0, 0);
 
   for (int i = 0; i < kHoleCount; ++i) {
     auto* box = new HoleBox(this, i);
-    peg_[static_cast<std::size_t>(i)] = box;
+    holes_[static_cast<std::size_t>(i)] = box;
     connect(box, &HoleBox::clicked, this, &Main::clickHole);
     connect(box, &HoleBox::hovered, this, &Main::hover);
   }
 
-  list1_ = new QListWidget(this);
-  list1_->setObjectName("List1");
-  list1_->setGeometry(twipRect(board::kMoveList));
-  list1_->setFont(arial(9.75, true));
-  list1_->setFrameShape(QFrame::NoFrame);
-  list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list1_->setFocusPolicy(Qt::NoFocus);
-  list1_->setUniformItemSizes(true);  // one line each: a new move is laid out without measuring the rest
-  list1_->setAttribute(Qt::WA_TranslucentBackground);
-  list1_->viewport()->setAutoFillBackground(false);
+  moveList_ = new QListWidget(this);
+  moveList_->setObjectName("List1");
+  moveList_->setGeometry(twipRect(board::kMoveList));
+  moveList_->setFont(arial(9.75, true));
+  moveList_->setFrameShape(QFrame::NoFrame);
+  moveList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  moveList_->setFocusPolicy(Qt::NoFocus);
+  moveList_->setUniformItemSizes(true);  // one line each: a new move is laid out without measuring the rest
+  moveList_->setAttribute(Qt::WA_TranslucentBackground);
+  moveList_->viewport()->setAutoFillBackground(false);
   // The move list is carved into the wooden panel: dark ink, a soft band for the selection.
-  list1_->setStyleSheet(QStringLiteral(
+  moveList_->setStyleSheet(QStringLiteral(
       "QListWidget { background: transparent; color: rgb(255, 244, 220); }"
       "QListWidget { outline: 0; }"
       "QListWidget::item { padding: 1px 3px; margin: 0; border: 0; }"
@@ -116,12 +117,12 @@ Main::Main(App& app) : PictureWindow("main", board::kSize, Kind::Taskbar), app_(
       "QScrollBar::handle:vertical { background: rgba(60, 30, 10, 140); border-radius: 4px; min-height: 16px; }"
       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
-  connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) { app_.game().selectMoveLine(row); });
+  connect(moveList_, &QListWidget::currentRowChanged, this, [this](int row) { app_.game().selectMoveLine(row); });
 
-  label14_ = addLabel(this, {"Label14", "Ready...", board::kCountdown, 14.25, true, kWhite, false});
-  timelbl_ = addClickLabel(this, {"Timelbl", "00:00:00", board::kClock, 12, false, kWhite, true,
-                                  Qt::AlignHCenter | Qt::AlignTop});
-  connect(static_cast<ActionLabel*>(timelbl_), &ActionLabel::clicked, this, &Main::widen);
+  countdown_ = addLabel(this, {"Label14", "Ready...", board::kCountdown, 14.25, true, kWhite, false});
+  clock_ = addClickLabel(this, {"Timelbl", "00:00:00", board::kClock, 12, false, kWhite, true,
+                                Qt::AlignHCenter | Qt::AlignTop});
+  connect(static_cast<ActionLabel*>(clock_), &ActionLabel::clicked, this, &Main::widen);
 
   connect(addAction({{"Label12", "undo last move", board::kUndo.white, 9.75, true, kWhite}, "Label13",
                      board::kUndo.shadow}),
@@ -143,12 +144,12 @@ Main::Main(App& app) : PictureWindow("main", board::kSize, Kind::Taskbar), app_(
   auto* clockSpot = new ClickSpot(this, QStringLiteral("Label11"), twipRect(board::kClockSwitch));
   connect(clockSpot, &ClickSpot::clicked, this, [this] { app_.game().clockSwitch(); });
 
-  timer1_.setObjectName("Timer1");
-  timer1_.setInterval(1000);
-  timer2_.setObjectName("Timer2");
-  timer2_.setInterval(2000);
-  connect(&timer1_, &QTimer::timeout, this, [this] { app_.game().clockTick(app_.env().timeOfDay()); });
-  connect(&timer2_, &QTimer::timeout, this, [this] { app_.game().countdownTick(app_.env().timeOfDay()); });
+  clockTimer_.setObjectName("Timer1");
+  clockTimer_.setInterval(1000);
+  countdownTimer_.setObjectName("Timer2");
+  countdownTimer_.setInterval(2000);
+  connect(&clockTimer_, &QTimer::timeout, this, [this] { app_.game().clockTick(app_.env().timeOfDay()); });
+  connect(&countdownTimer_, &QTimer::timeout, this, [this] { app_.game().countdownTick(app_.env().timeOfDay()); });
   connect(this, &PictureWindow::backgroundMoved, this, &Main::backgroundMove);
   setFocusPolicy(Qt::StrongFocus);
   for (QLabel* label : findChildren<QLabel*>()) label->setAccessibleName(label->text());
@@ -161,8 +162,8 @@ void Main::load() {
   const std::pair<int, const char*> sounds[] = {{1, "sound1.wav"}, {0, "sound2.wav"}, {2, "sound3.wav"}, {3, "sound4.wav"}};
   for (auto [slot, file] : sounds) mixer_->load(slot, app_.programFile(file));
   readsettings(app_.ini(), app_.settings());
-  pegimage_ = QPixmap(art::plainPeg(app_.settings().pegcolor));
-  clicked_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
+  pegPicture_ = QPixmap(art::plainPeg(app_.settings().pegcolor));
+  bigPicture_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
   shape();
   centre();
   // A new window starts with empty boxes, while the game reports only looks that change:
@@ -174,15 +175,15 @@ void Main::load() {
 const QPixmap* Main::pictureOf(HoleLook look) const {
   switch (look) {
     case HoleLook::Empty: return nullptr;
-    case HoleLook::Peg: return &pegimage_;
-    case HoleLook::Selected: return &clicked_;
-    case HoleLook::Target: return &selectme_;
+    case HoleLook::Peg: return &pegPicture_;
+    case HoleLook::Selected: return &bigPicture_;
+    case HoleLook::Target: return &markerPicture_;
   }
   return nullptr;
 }
 
 void Main::lookChanged(int hole, HoleLook look) {
-  HoleBox* box = peg_[static_cast<std::size_t>(hole)];
+  HoleBox* box = holes_[static_cast<std::size_t>(hole)];
   // A screen reader names the hole as the hover label does.
   const bool peg = look == HoleLook::Peg || look == HoleLook::Selected;
   box->setAccessibleName((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
@@ -195,10 +196,10 @@ void Main::lookChanged(int hole, HoleLook look) {
 }
 
 void Main::setPegColour(int colour) {
-  pegimage_ = QPixmap(art::plainPeg(colour));
-  clicked_ = QPixmap(art::bigPeg(colour));
-  for (HoleBox* box : peg_)
-    if (box->picture() == &pegimage_ || box->picture() == &clicked_) box->update();
+  pegPicture_ = QPixmap(art::plainPeg(colour));
+  bigPicture_ = QPixmap(art::bigPeg(colour));
+  for (HoleBox* box : holes_)
+    if (box->picture() == &pegPicture_ || box->picture() == &bigPicture_) box->update();
 }
 
 void Main::cue(Cue cue) { pendingCues_.push_back(slotOf(cue)); }
@@ -248,11 +249,11 @@ void Main::changepointer() {
     auto& shown = pointers_[static_cast<std::size_t>(i)];
     if (pointer == shown) continue;
     shown = pointer;
-    HoleBox* box = peg_[static_cast<std::size_t>(i)];
+    HoleBox* box = holes_[static_cast<std::size_t>(i)];
     if (pointer == Pointer::Hand)
-      box->setCursor(hand_);
+      box->setCursor(handPointer_);
     else if (pointer == Pointer::ArrowTip)
-      box->setCursor(arrowTip_);
+      box->setCursor(arrowPointer_);
     else
       box->unsetCursor();
   }
@@ -260,41 +261,41 @@ void Main::changepointer() {
 
 void Main::hover(int hole) {
   if (!app_.settings().identifiers) {
-    for (HoleBox* box : peg_) box->setToolTip(QString());
+    for (HoleBox* box : holes_) box->setToolTip(QString());
     return;
   }
   const bool peg = app_.game().play().holes[hole];
-  peg_[static_cast<std::size_t>(hole)]->setToolTip((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
+  holes_[static_cast<std::size_t>(hole)]->setToolTip((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
 }
 
 void Main::moveListAppended(const std::string& line) {
-  changeList([this, line = QString::fromStdString(line)] { list1_->addItem(line); });
+  changeList([this, line = QString::fromStdString(line)] { moveList_->addItem(line); });
 }
 
 void Main::moveListSelected(int index) {
   changeList([this, index] {
-    const QSignalBlocker quiet(list1_);
-    list1_->setCurrentRow(index);
-    if (index >= 0) list1_->scrollToItem(list1_->item(index));
+    const QSignalBlocker quiet(moveList_);
+    moveList_->setCurrentRow(index);
+    if (index >= 0) moveList_->scrollToItem(moveList_->item(index));
   });
 }
 
 void Main::moveListCleared() {
   changeList([this] {
-    const QSignalBlocker quiet(list1_);
-    list1_->clear();
+    const QSignalBlocker quiet(moveList_);
+    moveList_->clear();
   });
 }
 
-void Main::clockShown(const std::string& text) { setCaption(timelbl_, QString::fromStdString(text)); }
+void Main::clockShown(const std::string& text) { setCaption(clock_, QString::fromStdString(text)); }
 
 void Main::countdownChanged(const CountdownLabel& label) {
-  label14_->setVisible(label.visible);
-  label14_->setText(QString::fromStdString(label.text));
+  countdown_->setVisible(label.visible);
+  countdown_->setText(QString::fromStdString(label.text));
   const Qt::Alignment across = label.align == Align::Left     ? Qt::AlignLeft
                                : label.align == Align::Centre ? Qt::AlignHCenter
                                                               : Qt::AlignRight;
-  label14_->setAlignment(across | Qt::AlignTop);
+  countdown_->setAlignment(across | Qt::AlignTop);
 }
 
 void Main::timersChanged(bool countdownRunning, bool clockRunning) {
@@ -303,8 +304,8 @@ void Main::timersChanged(bool countdownRunning, bool clockRunning) {
     if (on && !timer.isActive()) timer.start();
     if (!on) timer.stop();
   };
-  run(timer2_, countdownRunning);
-  run(timer1_, clockRunning);
+  run(countdownTimer_, countdownRunning);
+  run(clockTimer_, clockRunning);
 }
 
 void Main::widen() {
@@ -359,9 +360,9 @@ void Main::moveRing(int key) {
       default: next = row == 4 ? keyHole_ : kFirsts[row + 1] + std::min(place, 3 - row); break;
     }
   }
-  if (keyHole_ >= 0) peg_[static_cast<std::size_t>(keyHole_)]->setRing(false);
+  if (keyHole_ >= 0) holes_[static_cast<std::size_t>(keyHole_)]->setRing(false);
   keyHole_ = next;
-  peg_[static_cast<std::size_t>(keyHole_)]->setRing(true);
+  holes_[static_cast<std::size_t>(keyHole_)]->setRing(true);
 }
 
 void Main::mousePressEvent(QMouseEvent* event) {

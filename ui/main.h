@@ -61,13 +61,13 @@ class Main : public PictureWindow, private BoardListener {
   // The options window's colour choice, 1 to 5: pegs and the selected peg take it at once.
   void setPegColour(int colour);
 
-  HoleBox* hole(int index) const { return peg_[static_cast<std::size_t>(index)]; }
+  HoleBox* hole(int index) const { return holes_[static_cast<std::size_t>(index)]; }
   int keyboardHole() const { return keyHole_; }
-  const QPixmap& pegPicture() const { return pegimage_; }
-  const QPixmap& bigPicture() const { return clicked_; }
-  const QPixmap& markerPicture() const { return selectme_; }
-  const QCursor& handPointer() const { return hand_; }
-  const QCursor& arrowPointer() const { return arrowTip_; }
+  const QPixmap& pegPicture() const { return pegPicture_; }
+  const QPixmap& bigPicture() const { return bigPicture_; }
+  const QPixmap& markerPicture() const { return markerPicture_; }
+  const QCursor& handPointer() const { return handPointer_; }
+  const QCursor& arrowPointer() const { return arrowPointer_; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -99,14 +99,14 @@ class Main : public PictureWindow, private BoardListener {
   const QPixmap* pictureOf(HoleLook look) const;
 
   App& app_;
-  std::array<HoleBox*, 15> peg_{};
+  std::array<HoleBox*, 15> holes_{};
   std::vector<HoleBox*> changed_;  // since the click began
-  QPixmap pegimage_, clicked_, selectme_;
-  QCursor hand_, arrowTip_;
-  QListWidget* list1_ = nullptr;
-  QLabel* label14_ = nullptr;
-  QLabel* timelbl_ = nullptr;
-  QTimer timer1_, timer2_;
+  QPixmap pegPicture_, bigPicture_, markerPicture_;
+  QCursor handPointer_, arrowPointer_;
+  QListWidget* moveList_ = nullptr;
+  QLabel* countdown_ = nullptr;
+  QLabel* clock_ = nullptr;
+  QTimer clockTimer_, countdownTimer_;
   std::unique_ptr<WaveMixer> mixer_;
   std::vector<int> pendingCues_;
   std::vector<std::function<void()>> listChanges_;

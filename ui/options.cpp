@@ -33,19 +33,20 @@ const Colour kColours[] = {
     {"Image5", "green", "Green", QColor(0, 192, 0), "Label21", art::kPegGreen},
 };
 
-// In the order of options::kSwitches.
+// In the order of options::kSwitches: each shows and turns its setting.
 struct Switch {
   const char* caption;
   const char* captionShadow;
   const char* text;
   const char* onOff;
   const char* onOffShadow;
+  bool Settings::*setting;
 };
 
 const Switch kSwitches[] = {
-    {"Label4", "Label3", "Sounds are", "Label6", "Label5"},
-    {"Label11", "Label12", "Legal Move Inicators are", "Label13", "Label14"},
-    {"Label24", "Label25", "Peg Identifiers are", "Label26", "Label27"},
+    {"Label4", "Label3", "Sounds are", "Label6", "Label5", &Settings::sounds},
+    {"Label11", "Label12", "Legal Move Inicators are", "Label13", "Label14", &Settings::indicators},
+    {"Label24", "Label25", "Peg Identifiers are", "Label26", "Label27", &Settings::identifiers},
 };
 
 // A picture that takes clicks: the five colour choices.
@@ -89,9 +90,9 @@ Options::Options(App& app) : PictureWindow("options", options::kSize), app_(app)
     ActionLabel* onOff = addShadowedClick(this, {s.onOff, "On", place.onOff.white, 14.25, true, kWhite},
                                           s.onOffShadow, place.onOff.shadow);
     switches_[i] = onOff;
-    connect(onOff, &ActionLabel::clicked, this, [this, i] {
-      bool* flags[] = {&app_.settings().sounds, &app_.settings().indicators, &app_.settings().identifiers};
-      *flags[i] = !*flags[i];
+    connect(onOff, &ActionLabel::clicked, this, [this, setting = s.setting] {
+      bool& on = app_.settings().*setting;
+      on = !on;
       showSwitches();
     });
   }
@@ -125,8 +126,8 @@ void Options::chooseColour(int colour) {
 }
 
 void Options::showSwitches() {
-  const bool flags[] = {app_.settings().sounds, app_.settings().indicators, app_.settings().identifiers};
-  for (std::size_t i = 0; i < switches_.size(); ++i) setCaption(switches_[i], flags[i] ? "On" : "Off");
+  for (std::size_t i = 0; i < switches_.size(); ++i)
+    setCaption(switches_[i], app_.settings().*kSwitches[i].setting ? "On" : "Off");
 }
 
 }  // namespace trelk
