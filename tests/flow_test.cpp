@@ -17,6 +17,9 @@ struct FlowRow {
   bool boardEnabled;         // checked while the board window is loaded
 };
 
+// A row prints as its name, so the test's name does not change from build to build.
+void PrintTo(const FlowRow& row, std::ostream* os) { *os << row.name; }
+
 void none(GuiTest&) {}
 void onBoard(GuiTest& t) { t.toBoard(3); }
 void onOptions(GuiTest& t) {
