@@ -374,9 +374,13 @@ void Main::moveRing(int key) {
 void Main::contextMenuEvent(QContextMenuEvent* event) {
   // The menu takes the release that would end a drag begun by the same press.
   dragging_ = false;
-  const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
-  const QWidget* near = keyboard && keyHole_ >= 0 ? peg_[static_cast<std::size_t>(keyHole_)] : nullptr;
-  const QPoint at = !keyboard ? event->globalPos() : near ? near->mapToGlobal(near->rect().center()) : mapToGlobal(rect().center());
+  // From the keyboard, the menu opens on the ringed hole, or in the board's middle.
+  QPoint at = event->globalPos();
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    const QWidget* place = this;
+    if (keyHole_ >= 0) place = peg_[static_cast<std::size_t>(keyHole_)];
+    at = place->mapToGlobal(place->rect().center());
+  }
   BoardMenu::open(*this, app_, at);
   event->accept();
 }
