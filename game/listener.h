@@ -30,6 +30,8 @@ struct CountdownLabel {
 //                      won:   moveListSelected(0), [writeMoves, won]
 //                      stuck: [stuckOfferShown], moveListSelected(0), [writeMoves,
 //                             boardDisabled]
+//  hint given        as a click on its peg with `indicators` off, then lookChanged(to, Target),
+//                    clockShown
 //  undo              moveListAppended("Move undone"), moveListSelected, cue(Undo),
 //                    lookChanged (to, over, from, then any other Selected or Target)
 //  new game          lookChanged..., moveListCleared, lookChanged(starthole),
