@@ -7,9 +7,11 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTime>
+#include <cstdio>
 
 #include "besttimes/besttimes.h"
 #include "store/paths.h"
+#include "store/places.h"
 #include "store/settingsio.h"
 #include "ui/about.h"
 #include "ui/busted.h"
@@ -99,8 +101,10 @@ void App::unloadBoard() {
 }
 
 void App::start() {
-  // The player's files may live elsewhere than the program; make sure their folder exists.
-  QDir().mkpath(env_.dataDir);
+  const Places places = settlePlaces(toPath(env_.programDir), toPath(env_.dataDir));
+  if (!places.problem.empty()) std::fprintf(stderr, "%s\n", places.problem.c_str());
+  env_.dataDir = QString::fromStdString(places.dataDir.string());
+  moveLog_.setDir(places.dataDir);
   show(title_);
 }
 
