@@ -214,7 +214,8 @@ ProfileEdit::ProfileEdit(const fs::path& path) : file_(path, kMaxSettingsBytes) 
 }
 
 int ProfileEdit::write(std::string_view section, std::string_view key, std::string_view value) {
-  if (!file_.ok() || !applyWrite(content_, section, key, value)) return 0;
+  // A write of its own would find the file its predecessors left over the cap, and give 0.
+  if (!file_.ok() || content_.size() > kMaxSettingsBytes || !applyWrite(content_, section, key, value)) return 0;
   changed_ = true;
   return 1;
 }

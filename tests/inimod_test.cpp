@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/readfile.h"
 #include "tests/store_fixture.h"
 
 namespace trelk {
@@ -154,6 +155,45 @@ TEST_F(IniModTest, BatchReplacesTheFileOnceAtItsEnd) {
   EXPECT_EQ(ini.readini("second", "time", ""), "00:01:00");
   EXPECT_TRUE(ini.endbatch()) << "an end without a batch does nothing";
   EXPECT_EQ(readFile(path), after);
+}
+
+TEST(IniModBatch, GivesWhatSeparateWritesGive) {
+  struct Write {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  std::string atTheCap = "[Player]\nname=Al\n";
+  atTheCap.resize(kMaxSettingsBytes, ' ');
+  const struct Case {
+    const char* name;
+    std::string before;  // "" : no file
+    std::vector<Write> writes;
+  } cases[] = {
+      {"newFile", "", {{"Player", "name", "Al"}, {"ID", "ID", "True"}, {"Player", "Name", "Bo"}}},
+      {"refusals", "[Player]\rname=Al\r", {{"Player", "name", " "}, {"a]b", "k", "1"}, {"ID", "k=1", "x"}, {"ID", "ID", "0"}}},
+      // The second write takes the file past the cap, so the third gives 0.
+      {"pastTheCap", atTheCap, {{"Player", "name", "Bo"}, {"ID", "ID", "True"}, {"Sounds", "sounds", "False"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    IniMod separate;
+    IniMod batched;
+    separate.setinifile(dir / "separate.ini");
+    batched.setinifile(dir / "batched.ini");
+    if (!c.before.empty()) {
+      writeFile(dir / "separate.ini", c.before);
+      writeFile(dir / "batched.ini", c.before);
+    }
+    std::vector<int> alone, together;
+    for (const Write& w : c.writes) alone.push_back(separate.storeini(w.section, w.key, w.value));
+    batched.beginbatch();
+    for (const Write& w : c.writes) together.push_back(batched.storeini(w.section, w.key, w.value));
+    EXPECT_TRUE(batched.endbatch());
+    EXPECT_EQ(together, alone);
+    EXPECT_TRUE(readFile(dir / "batched.ini") == readFile(dir / "separate.ini"));
+  }
 }
 
 TEST_F(IniModTest, BatchThatCannotBeWrittenGivesZeroForEachWrite) {

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTime>
 #include <cstdio>
 
@@ -33,11 +32,7 @@ std::filesystem::path toPath(const QString& dir) { return std::filesystem::path(
 
 }  // namespace
 
-bool canWriteIn(const QString& dir) {
-  if (!QFileInfo(dir).isDir()) return false;
-  QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".trelk-probe-XXXXXX")));
-  return probe.open();  // removed again when `probe` goes
-}
+bool canWriteIn(const QString& dir) { return whyNotWritable(toPath(dir)) == 0; }
 
 Environment systemEnvironment(const QString& programDir, const std::function<bool(const QString&)>& mayWrite) {
   Environment env;

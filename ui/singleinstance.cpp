@@ -60,7 +60,7 @@ SingleInstance::~SingleInstance() {
 
 bool SingleInstance::lock(const QString& path) {
   if (lockFd_ < 0) {
-    lockFd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    lockFd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (lockFd_ < 0) return false;
   }
   return ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0;
