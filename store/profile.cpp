@@ -113,9 +113,14 @@ Place locate(std::string_view file, std::string_view sectionName, std::string_vi
   bool inSection = false;  // in a section of that name
   bool inFirst = false;    // in the first of them, where a new key goes
   std::size_t begin = file.starts_with(kBom) ? kBom.size() : 0;
+  // Editors on every system have their own line ends; each of them ends a line here. The next
+  // of each is kept, since a search for either byte at once is slow on a large file.
+  std::size_t nextLf = file.find('\n', begin);
+  std::size_t nextCr = file.find('\r', begin);
   while (begin < file.size()) {
-    // Editors on every system have their own line ends; each of them ends a line here.
-    const std::size_t end = std::min(file.find_first_of("\r\n", begin), file.size());
+    if (nextLf < begin) nextLf = file.find('\n', begin);
+    if (nextCr < begin) nextCr = file.find('\r', begin);
+    const std::size_t end = std::min({nextLf, nextCr, file.size()});
     std::size_t next = end == file.size() ? end : end + 1;
     if (end < file.size() && file[end] == '\r' && next < file.size() && file[next] == '\n') ++next;
     const std::string_view line = file.substr(begin, end - begin);
@@ -153,7 +158,7 @@ bool holdsLineBreak(std::string_view text) {
 
 // The file's own line end, taken from its first line; LF for a file that has none yet.
 std::string_view lineEnd(std::string_view file) {
-  const std::size_t at = file.find_first_of("\r\n");
+  const std::size_t at = std::min(file.find('\r'), file.find('\n'));
   if (at == std::string_view::npos || file[at] == '\n') return "\n";
   return at + 1 < file.size() && file[at + 1] == '\n' ? "\r\n" : "\r";
 }
