@@ -51,8 +51,8 @@ class IniMod {
   std::string readini(std::string_view section, std::string_view key, std::string_view def);
 
   // Writes `value` untrimmed. Returns 1 when written; 0 without a file, when a name or the
-  // value is blank or holds a line break or NUL, or when the write failed (the file is then
-  // as it was).
+  // value is blank or is refused by profileWrite, when the file may not be written (see
+  // profile.h), or when the write failed (the file is then as it was).
   std::int16_t storeini(std::string_view section, std::string_view key, std::string_view value);
 
   void clearcache();
