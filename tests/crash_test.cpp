@@ -125,6 +125,7 @@ class CrashDir {
 pid_t startWriter(const fs::path& file, const std::function<void(IniMod&)>& work) {
   int ready[2];
   if (::pipe2(ready, O_CLOEXEC) != 0) return -1;
+  std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
     IniMod ini;

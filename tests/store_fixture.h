@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -49,6 +50,8 @@ inline int asPlayer(const std::function<int()>& body) {
     ::umask(mask);
     return result;
   }
+  // A child's exit under valgrind flushes what it inherited: flush it once, here.
+  std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
     if (::setgroups(0, nullptr) != 0 || ::setresgid(kPlayerGid, kPlayerGid, kPlayerGid) != 0 ||
