@@ -1,5 +1,6 @@
 """The player's files, as an ordinary user meets them: a read-only or symlinked trelk.ini, a
-help.rtf that is a FIFO or /dev/zero, and a second copy of the game started on the same files."""
+help.rtf that is a FIFO or /dev/zero, a second copy of the game started on the same files, and
+nowhere to write at all."""
 
 import os
 import re
@@ -7,7 +8,7 @@ import stat
 import subprocess
 import tempfile
 
-from e2e import (PLAYER_GID, PLAYER_UID, Failure, Screen, check, close_best_times, close_help, legal_jumps, play,
+from e2e import (PLAYER_GID, PLAYER_UID, Failure, Game, Screen, check, close_best_times, close_help, legal_jumps, play,
                  quit_game, read_profile, run, say, scenario, start_board, to_board, win_game)
 
 READ_ONLY_INI = (b"; the table of the house\r\n[Player]\r\nname=Ro\r\n[First]\r\nname=Old\r\ntime=99:00:00\r\n"
@@ -184,3 +185,48 @@ def scenario_second_copy(game, args):
     check(filed == [name, name], f"trelk.ini holds both best times ({ini.get('first')}, {ini.get('second')})")
     board = close_best_times(game, hiscore, start)
     quit_game(game, board)
+
+
+NOWHERE_INI = b"[Player]\nname=Keep\n[First]\nname=Keep\ntime=99:00:00\ndate=1/1/20\n"
+
+
+def root_program_dir(program_dir, args):
+    """The program directory and its trelk.ini are root's: the player may read them, not write."""
+    path = os.path.join(program_dir, "trelk.ini")
+    with open(path, "wb") as f:
+        f.write(NOWHERE_INI)
+    for name in [program_dir] + [os.path.join(program_dir, n) for n in os.listdir(program_dir)]:
+        os.lchown(name, 0, 0)
+    os.chmod(program_dir, 0o755)
+
+
+@scenario("nowhere-to-write", player=True, setup=root_program_dir)
+def scenario_nowhere_to_write(game, args):
+    """A read-only program directory and a data folder that cannot be made: the game plays on,
+    reads the program's trelk.ini, writes nothing and says so once on stderr."""
+    # The run's own copy has a data folder it may write; this one starts without.
+    command, env = game.process.args, environment_of(game.process.pid)
+    game.stop()
+    home = os.path.join(os.path.dirname(game.program_dir), "readonly-home")
+    os.makedirs(home)
+    os.chmod(home, 0o555)
+    env["XDG_DATA_HOME"] = home
+    game = Game(command, game.program_dir, game.screen, env)
+    try:
+        start = 0
+        board = to_board(game, "Nob", start)
+        _, hiscore = win_game(game, board, start)
+        with open(os.path.join(game.program_dir, "trelk.ini"), "rb") as f:
+            check(f.read() == NOWHERE_INI, "the program's trelk.ini is as it was")
+        check(sorted(os.listdir(game.program_dir)) == sorted(["trelk.ini", "trelk", "libtrelksound.so", "help.rtf"] +
+                                                              [f"sound{n}.wav" for n in range(1, 5)]),
+              "nothing was added to the program directory")
+        check(os.listdir(home) == [], "nothing was made in the data folder")
+        board = close_best_times(game, hiscore, start)
+        quit_game(game, board)
+    finally:
+        game.stop()
+    with open(os.path.join(game.screen.artifacts, "trelk.log")) as f:
+        lines = [line for line in f.read().splitlines() if "will not be saved" in line]
+    check(len(lines) == 1 and game.program_dir in lines[0] and os.path.join(home, "TAMBLO", "trelk") in lines[0],
+          f"one line on stderr names both places: {lines}")
