@@ -1,12 +1,12 @@
 // Turns the reader's paragraphs and runs into Qt's text formats.
 #include "ui/richtext.h"
 
-#include <QFile>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "store/readfile.h"
 #include "ui/rtfreader.h"
 
 namespace trelk {
@@ -80,9 +80,11 @@ void setRichText(const QByteArray& bytes, QTextDocument* doc) {
 }
 
 bool loadRichText(const QString& path, QTextDocument* doc) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  setRichText(file.read(kMaxRichTextBytes), doc);
+  // A FIFO would hang the help window and /dev/zero would never end: only a regular file
+  // within its cap is help.
+  const ReadResult file = readRegularFile(std::filesystem::path(path.toStdString()), kMaxHelpBytes);
+  if (!file.bytes) return false;
+  setRichText(QByteArray::fromStdString(*file.bytes), doc);
   return true;
 }
 
