@@ -39,6 +39,7 @@ expected=(
   share/applications/com.tamblo.Trelk.desktop
   share/icons/hicolor/scalable/apps/com.tamblo.Trelk.svg
   share/metainfo/com.tamblo.Trelk.metainfo.xml
+  share/man/man6/trelk.6
 )
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/com.tamblo.Trelk.png"); done
 
