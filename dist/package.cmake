@@ -17,7 +17,6 @@ with a single peg, as fast as you can.
 Pick the empty start hole, beat the Ready, Set, GO countdown, take back the
 last jump or restart at any time, and get your name onto the board of the five
 best times.]])
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
