@@ -83,6 +83,7 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 
 apt_get install -y --no-install-recommends "$tmp/${deb##*/}"
 check "dpkg has trelk installed" [ "$(dpkg-query -W -f='${db:Status-Abbrev}' trelk)" = "ii " ]
