@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "rules/solver.h"
+
 namespace trelk {
 
 std::string timeText(int seconds) {
@@ -132,7 +134,7 @@ void Game::selectMoveLine(int index) {
 // Takes back the newest live jump, whatever was clicked since, so that holes, pegcount and
 // the history always agree.
 void Game::undomove() {
-  if (!play_.undoready || history_.movecount == 0) return;
+  if (!canUndo()) return;
   --history_.movecount;
   appendLine("Move undone");
   play_.undoready = false;
@@ -153,6 +155,21 @@ void Game::undomove() {
     if (play_.looks[i] == HoleLook::Selected) setLook(play_, i, HoleLook::Peg, *this);
     if (play_.looks[i] == HoleLook::Target) setLook(play_, i, HoleLook::Empty, *this);
   }
+}
+
+bool Game::canUndo() const { return play_.undoready && history_.movecount > 0; }
+
+bool Game::canHint() const { return clock_.clockRunning && !clock_.countdownRunning; }
+
+Hint Game::hint(int now) {
+  if (!canHint()) return {};
+  const std::optional<Jump> jump = winningJump(play_.holes);
+  if (!jump) return {Hint::Result::NoWin};
+  trelk::clickhole(play_, jump->from, settings_.sounds, false, *this);
+  setLook(play_, jump->to, HoleLook::Target, *this);
+  clock_.starttime -= kHintSeconds;
+  clockTick(now);
+  return {Hint::Result::Given, *jump};
 }
 
 void Game::countdownTick(int now) {

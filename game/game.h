@@ -14,6 +14,7 @@ namespace trelk {
 
 inline constexpr int kHistorySlots = 101;
 inline constexpr int kSecondsPerDay = 24 * 60 * 60;
+inline constexpr int kHintSeconds = 10;  // what a hint adds to the clock
 
 // The moves that still count, each with the jump it made.
 struct History {
@@ -36,6 +37,17 @@ struct Clock {
   CountdownLabel label;
   bool countdownRunning = false;  // Timer2
   bool clockRunning = false;      // Timer1
+};
+
+// What asking for a hint did.
+struct Hint {
+  enum class Result {
+    Given,    // `jump`'s peg is selected and only its landing hole is marked
+    NoWin,    // no run of jumps from this board leaves one peg
+    Ignored,  // the clock is not running, or the countdown is
+  };
+  Result result = Result::Ignored;
+  Jump jump{};  // when Given
 };
 
 // "hh:mm:ss" of a duration in seconds, taken modulo a day so it is always valid.
@@ -67,6 +79,14 @@ class Game : private ClickEvents {
 
   void clickhole(int hole);
   void undomove();
+  // Whether undomove would take a jump back now.
+  bool canUndo() const;
+  // A hint is given only while the clock runs after the countdown.
+  bool canHint() const;
+  // At `now`, seconds since midnight. Given: does what a click on the hint's peg does, but
+  // marks only its landing hole whatever `indicators` says, and moves the clock's start
+  // kHintSeconds back, showing the new time at once. NoWin and Ignored change nothing.
+  Hint hint(int now);
   void newgame();
   // The player picked a line of the move list.
   void selectMoveLine(int index);

@@ -27,6 +27,8 @@ struct CountdownLabel {
 //                      won:   moveListSelected(0), MoveLog::writeMoves, won
 //                      stuck: stuckOfferShown, moveListSelected(0), MoveLog::writeMoves,
 //                             boardDisabled
+//  hint given        as a click on its peg with `indicators` off, then lookChanged(to, Target),
+//                    clockShown
 //  undo              moveListAppended("Move undone"), moveListSelected, cue(Undo),
 //                    lookChanged (to, over, from, then any other Selected or Target)
 //  new game          lookChanged..., moveListCleared, lookChanged(starthole),

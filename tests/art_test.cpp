@@ -569,7 +569,8 @@ TEST(HelpText, CoversWhatAPlayerNeeds) {
        {"Fifteen holes", "jump", "one single peg", "Ready", "GO!", "undo last move",
         "Move undone", "start again", "restart", "best times", "Clear", "Peg colour", "Sounds",
         "Legal Move Indicators", "Peg Identifiers", "Change player name",
-        "Choose new start position", "trelk.ini", "moves.txt", "help.rtf"})
+        "Choose new start position", "trelk.ini", "moves.txt", "help.rtf", "Hint",
+        "No win from here. Undo or restart.", "Right-click the board"})
     EXPECT_TRUE(rtf.contains(topic)) << topic;
 }
 

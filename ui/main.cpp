@@ -1,5 +1,6 @@
 #include "ui/main.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include "store/settingsio.h"
 #include "ui/app.h"
 #include "assets/art.h"
+#include "ui/boardmenu.h"
 #include "ui/clickspot.h"
 #include "ui/trace.h"
 #include "ui/twips.h"
@@ -207,6 +209,13 @@ void Main::undo() {
   playMove([this] { app_.game().undomove(); });
 }
 
+void Main::hint() {
+  if (!isEnabled()) return;
+  Hint given;
+  playMove([this, &given] { given = app_.game().hint(app_.env().timeOfDay()); });
+  reportHint(app_, this, given);
+}
+
 void Main::playMove(const std::function<void()>& move) {
   changed_.clear();
   playing_ = true;
@@ -331,6 +340,9 @@ void Main::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
       app_.askQuit();
       break;
+    case Qt::Key_H:
+      hint();
+      break;
     default:
       PictureWindow::keyPressEvent(event);
       return;
@@ -357,6 +369,20 @@ void Main::moveRing(int key) {
   if (keyHole_ >= 0) peg_[static_cast<std::size_t>(keyHole_)]->setRing(false);
   keyHole_ = next;
   peg_[static_cast<std::size_t>(keyHole_)]->setRing(true);
+}
+
+void Main::contextMenuEvent(QContextMenuEvent* event) {
+  // The menu takes the release that would end a drag begun by the same press.
+  dragging_ = false;
+  // From the keyboard, the menu opens on the ringed hole, or in the board's middle.
+  QPoint at = event->globalPos();
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    const QWidget* place = this;
+    if (keyHole_ >= 0) place = peg_[static_cast<std::size_t>(keyHole_)];
+    at = place->mapToGlobal(place->rect().center());
+  }
+  BoardMenu::open(*this, app_, at);
+  event->accept();
 }
 
 void Main::mousePressEvent(QMouseEvent* event) {

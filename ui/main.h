@@ -67,6 +67,11 @@ class Main : public PictureWindow {
   void showCountdown(const CountdownLabel& label);
   void runTimers(bool countdownRunning, bool clockRunning);
 
+  // The undo label's and the U key's handler.
+  void undo();
+  // The H key's handler: a hint while the board is enabled, the message when there is no win.
+  void hint();
+
   // The options window's colour choice, 1 to 5: pegs and the selected peg take it at once.
   void setPegColour(int colour);
 
@@ -82,11 +87,11 @@ class Main : public PictureWindow {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void moveRing(int key);
   void clickHole(int hole);
-  void undo();
   // Plays a click or an undo: the changed holes are repainted before anything else is done.
   void playMove(const std::function<void()>& move);
   // The move list changes after the holes' repaint during a move, at once otherwise.
