@@ -38,7 +38,10 @@ deb=$("$source/dist/build-deb.sh" "$build")
 
 echo "lintian ${deb##*/}:"
 lint=0
-lintian --tag-display-limit 0 --display-info --fail-on error "$deb" || lint=$?
+# lintian leaves a temp file of its own behind at every run.
+lint_tmp=$(mktemp -d)
+TMPDIR=$lint_tmp lintian --tag-display-limit 0 --display-info --fail-on error "$deb" || lint=$?
+rm -rf "$lint_tmp"
 check "lintian shows no errors (exit code $lint)" [ "$lint" -eq 0 ]
 
 while IFS='|' read -r field want; do
