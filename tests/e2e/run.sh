@@ -17,19 +17,9 @@ trap 'rm -rf "$tmp"' EXIT
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...
-  local what=$1 out
-  shift
-  if out=$("$@" 2>&1); then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "install: FAILED: $what"
-    [ -z "$out" ] || echo "$out"
-  fi
-}
+stage=install
+# shellcheck source=tests/check.sh
+source "$here/../check.sh"
 
 sizes=(16 22 24 32 48 64 128 256)
 expected=(

@@ -7,22 +7,12 @@
 #   tests/package/run.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source=$(cd "$here/../.." && pwd)
+repo=$(cd "$here/../.." && pwd)
 build=$(realpath -m "${1:?usage: $0 BUILD_DIR}")
 
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...
-  local what=$1 out
-  shift
-  if out=$("$@" 2>&1); then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "package: FAILED: $what"
-    [ -z "$out" ] || echo "$out"
-  fi
-}
+stage=package
+# shellcheck source=tests/check.sh
+source "$here/../check.sh"
 finish() {
   echo "package: $passed passed, $failed failed"
   [ "$failed" -eq 0 ]
@@ -34,7 +24,7 @@ gone() { ! installed "$1"; }
 # Another apt-get on the machine holds the lock for a while; wait for it rather than fail.
 apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 "$@"; }
 
-deb=$("$source/dist/build-deb.sh" "$build")
+deb=$("$repo/dist/build-deb.sh" "$build")
 
 echo "lintian ${deb##*/}:"
 lint=0
@@ -111,7 +101,7 @@ check "the copyright names the licence" grep -q '^License: GPL-3+$' /usr/share/d
 
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
   scenario=package-win
-  if xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" python3 "$source/tests/e2e/trelk_e2e.py" "$scenario" \
+  if xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" python3 "$repo/tests/e2e/trelk_e2e.py" "$scenario" \
     --source /usr/lib/trelk --launcher /usr/games/trelk --artifacts "$build/e2e-artifacts/$scenario"; then
     passed=$((passed + 1))
   else
