@@ -17,19 +17,9 @@ trap 'rm -rf "$tmp"' EXIT
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...
-  local what=$1 out
-  shift
-  if out=$("$@" 2>&1); then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "install: FAILED: $what"
-    [ -z "$out" ] || echo "$out"
-  fi
-}
+stage=install
+# shellcheck source=tests/check.sh
+source "$here/../check.sh"
 
 sizes=(16 22 24 32 48 64 128 256)
 expected=(
@@ -39,6 +29,7 @@ expected=(
   share/applications/com.tamblo.Trelk.desktop
   share/icons/hicolor/scalable/apps/com.tamblo.Trelk.svg
   share/metainfo/com.tamblo.Trelk.metainfo.xml
+  share/man/man6/trelk.6
 )
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/com.tamblo.Trelk.png"); done
 
