@@ -45,6 +45,8 @@ struct Entry {
 int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& playername,
                  const std::string& date) {
   if (!isClockTime(elapsed)) return 0;
+  // Fifteen writes that move entries down: a kill between two of them would mix ranks.
+  const IniBatch batch(ini);
   std::array<int, kRanks> stored{};
   for (int r = 0; r < kRanks; ++r) stored[r] = storedFields(ini.readini(kRankSections[r], "time", kEmptyTime));
 
@@ -88,6 +90,7 @@ std::array<std::string, kRanks> listbesttimes(IniMod& ini) {
 
 void clearbesttimes(IniMod& ini) {
   ini.clearcache();
+  const IniBatch batch(ini);
   for (const char* section : kRankSections) ini.storeini(section, "Time", kEmptyTime);
 }
 

@@ -18,6 +18,8 @@ class MoveLog {
 class MoveLogFile : public MoveLog {
  public:
   explicit MoveLogFile(std::filesystem::path programDir);
+  // Moves the log to "moves.txt" in `dir`.
+  void setDir(const std::filesystem::path& dir);
   void writeMoves(const std::string& key, const std::string& value) override;
 
  private:

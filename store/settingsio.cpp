@@ -62,6 +62,7 @@ void readsettings(IniMod& ini, Settings& settings) {
 }
 
 void writesettings(IniMod& ini, const Settings& settings) {
+  const IniBatch batch(ini);
   ini.storeini("Pegcolor", "pegcolor", std::to_string(settings.pegcolor));
   ini.storeini("Sounds", "sounds", flagText(settings.sounds));
   ini.storeini("Indicator", "indicator", flagText(settings.indicators));

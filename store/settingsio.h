@@ -14,7 +14,8 @@ namespace trelk {
 // malformed takes its default.
 void readsettings(IniMod& ini, Settings& settings);
 
-// Writes the same four, in the same order, the flags as "True" or "False".
+// Writes the same four, in the same order, the flags as "True" or "False", in one replace of
+// the file.
 void writesettings(IniMod& ini, const Settings& settings);
 
 // The name window's load: sets `playername` from the file ("Player" when missing) and

@@ -156,6 +156,24 @@ TEST_F(BestTimesTest, ListingThenFilingMovesTheDashesDown) {
   EXPECT_EQ(listbesttimes(ini), expected);
 }
 
+// Filing on a trelk.ini of mode 0444 replaced it, as the player may not.
+TEST_F(BestTimesTest, RegressionReadOnlyTableIsLeftByteForByte) {
+  const std::string before = table(kFull);
+  writeFile(path, before);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  test::giveToPlayer(dir.path());
+  EXPECT_EQ(test::asPlayer([&] {
+              IniMod mine;
+              mine.setinifile(path);
+              const int rank = savebesttime(mine, "00:00:30", "Al", "today");
+              clearbesttimes(mine);
+              return rank;
+            }),
+            1);
+  EXPECT_EQ(readFile(path), before);
+}
+
 // The "-" that a listing caches for a missing time reached the time comparison as if it were
 // a time.
 TEST_F(BestTimesTest, RegressionDashCachedByAListingRanksAsEmpty) {

@@ -133,10 +133,11 @@ TEST_P(StuckTest, PegCanMoveLooksOnlyAtFromAndOver) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, StuckTest,
     testing::Values(
-        // holes 12 and 13: neighbours on a line of two
-        StuckCase{"Holes12And13", "...........oo..", false},
-        // holes 9, 10, 11: no legal jump, but neighbours along a line count
-        StuckCase{"Holes9To11", "........ooo....", true},
+        // indices 12 and 13, the row of two: neighbours on a line with no third hole
+        StuckCase{"Indices12And13", "............oo.", false},
+        // indices 9 to 11, the row of three: no legal jump, each landing hole holds a peg,
+        // but neighbours along a line count, so it is not stuck
+        StuckCase{"Indices9To11", ".........ooo...", true},
         // holes 7 and 11: 11 can jump over 7 into 2
         StuckCase{"Holes7And11", "......o...o....", true},
         StuckCase{"OnePeg", "..............o", false},

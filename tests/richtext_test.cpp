@@ -3,13 +3,19 @@
 #include "ui/richtext.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <functional>
+#include <string>
 #include <vector>
+
+#include "store/readfile.h"
 
 namespace trelk {
 namespace {
@@ -104,6 +110,37 @@ TEST(RichText, LoadsFilesAndReportsMissingOnes) {
     EXPECT_EQ(doc.toPlainText(), c.text);
   }
   EXPECT_FALSE(loadRichText(dir.path(), &doc)) << "a directory cannot be opened as a file";
+}
+
+// help.rtf as a FIFO never returned from "help", and as a link to /dev/zero it never ended:
+// what is no regular file within its cap counts as missing, and the document stays as it was.
+TEST(RichText, RegressionHelpThatIsNoFileWithinItsCapCountsAsMissing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string at = dir.filePath("help.rtf").toStdString();
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+      {"linkToDevZero", [&] { ASSERT_EQ(::symlink("/dev/zero", at.c_str()), 0); }},
+      {"overTheCap",
+       [&] {
+         QFile file(QString::fromStdString(at));
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(R"({\rtf1 Help\par})");
+         ASSERT_TRUE(file.resize(qint64{kMaxHelpBytes} + 1));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(QString::fromStdString(at));
+    c.make();
+    QTextDocument doc;
+    doc.setPlainText("untouched");
+    EXPECT_FALSE(loadRichText(QString::fromStdString(at), &doc));
+    EXPECT_EQ(doc.toPlainText(), "untouched");
+  }
 }
 
 }  // namespace

@@ -5,12 +5,13 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTime>
+#include <cstdio>
 #include <utility>
 
 #include "besttimes/besttimes.h"
 #include "store/paths.h"
+#include "store/places.h"
 #include "store/settingsio.h"
 #include "ui/about.h"
 #include "ui/busted.h"
@@ -32,11 +33,7 @@ std::filesystem::path toPath(const QString& dir) { return std::filesystem::path(
 
 }  // namespace
 
-bool canWriteIn(const QString& dir) {
-  if (!QFileInfo(dir).isDir()) return false;
-  QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".trelk-probe-XXXXXX")));
-  return probe.open();  // removed again when `probe` goes
-}
+bool canWriteIn(const QString& dir) { return whyNotWritable(toPath(dir)) == 0; }
 
 Environment systemEnvironment(const QString& programDir, const std::function<bool(const QString&)>& mayWrite) {
   Environment env;
@@ -100,8 +97,10 @@ void App::unloadBoard() {
 }
 
 void App::start() {
-  // The player's files may live elsewhere than the program; make sure their folder exists.
-  QDir().mkpath(env_.dataDir);
+  const Places places = settlePlaces(toPath(env_.programDir), toPath(env_.dataDir));
+  if (!places.problem.empty()) std::fprintf(stderr, "%s\n", places.problem.c_str());
+  env_.dataDir = QString::fromStdString(places.dataDir.string());
+  moveLog_.setDir(places.dataDir);
   show(title_);
 }
 

@@ -58,7 +58,8 @@ class App : public QObject, private EndListener {
   explicit App(Environment env);
   ~App() override;
 
-  // Program start: the splash window.
+  // Program start: settles where the player's files live (settlePlaces), then the splash
+  // window.
   void start();
 
   const Environment& env() const { return env_; }

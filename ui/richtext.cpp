@@ -1,7 +1,6 @@
 // Turns the reader's paragraphs and runs into Qt's text formats.
 #include "ui/richtext.h"
 
-#include <QFile>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -9,6 +8,7 @@
 
 #include "formats/rtfreader.h"
 #include "layout/geometry.h"
+#include "store/readfile.h"
 
 namespace trelk {
 namespace {
@@ -81,9 +81,11 @@ void setRichText(const QByteArray& bytes, QTextDocument* doc) {
 }
 
 bool loadRichText(const QString& path, QTextDocument* doc) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  setRichText(file.read(kMaxRichTextBytes), doc);
+  // A FIFO would hang the help window and /dev/zero would never end: only a regular file
+  // within its cap is help.
+  const ReadResult file = readRegularFile(std::filesystem::path(path.toStdString()), kMaxHelpBytes);
+  if (!file.bytes) return false;
+  setRichText(QByteArray::fromStdString(*file.bytes), doc);
   return true;
 }
 

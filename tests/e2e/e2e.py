@@ -175,6 +175,7 @@ class Game:
     def __init__(self, command, program_dir, screen, env):
         self.program_dir = program_dir
         self.screen = screen
+        self.env = env
         self.log = open(os.path.join(screen.artifacts, "trelk.log"), "w")
         self.process = subprocess.Popen(command, cwd=tempfile.gettempdir(), env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
@@ -383,6 +384,22 @@ def win_game(game, board, start):
     return jumps, hiscore
 
 
+def check_filed_win(folder, name, start, jumps):
+    """The won game in the best times of `folder`/trelk.ini and the moves of `folder`/moves.txt."""
+    ini = read_profile(os.path.join(folder, "trelk.ini"))
+    first = ini.get("first", {})
+    check(first.get("name") == name, f"trelk.ini: first rank's name is {first.get('name')!r}")
+    check(re.fullmatch(r"\d\d:[0-5]\d:[0-5]\d", first.get("time", "")) and first["time"] != "00:00:00",
+          f"trelk.ini: first rank's time {first.get('time')!r} is hh:mm:ss and the clock had run")
+    check(is_today(first.get("date", "")), f"trelk.ini: first rank's date {first.get('date')!r} is today")
+    moves = read_profile(os.path.join(folder, "moves.txt"))
+    want = move_text(jumps)
+    check(moves.get("moves", {}).get(f"puzzle{start + 1}") == want.rstrip(),
+          f"moves.txt: Puzzle{start + 1} holds the winning moves")
+    with open(os.path.join(folder, "moves.txt"), encoding="utf-8") as f:
+        check(f"Puzzle{start + 1}={want}\n" in f.read(), "moves.txt: the line ends in ', ' as written")
+
+
 def close_best_times(game, hiscore, start):
     game.click_in(hiscore, place("hiscore", "close"))
     game.wait_gone("hiscore")
@@ -443,12 +460,15 @@ class Scenario:
     player                    run as an ordinary user, nobody (uid 65534), as a player would: the
                               program directory and the XDG folders are theirs unless setup says
                               otherwise; skipped when the runner is not root
+    package                   plays the game the Debian package installed, so only
+                              tests/package/run.sh runs it and --list leaves it out
     """
 
     def __init__(self, name, play, files=PROGRAM_FILES, setup=None, needs=(), sound=False, launcher=False,
-                 player=False):
+                 player=False, package=False):
         self.name, self.play, self.files, self.setup = name, play, files, setup
         self.needs, self.sound, self.launcher, self.player = needs, sound, launcher, player
+        self.package = package
 
 
 # The ordinary user that `player` scenarios run the game as.

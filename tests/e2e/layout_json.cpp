@@ -13,12 +13,15 @@ namespace {
 using namespace trelk::layout;
 
 std::string json(const Size& s) {
-  return "[" + std::to_string(px(s.width)) + ", " + std::to_string(px(s.height)) + "]";
+  char text[32];
+  std::snprintf(text, sizeof text, "[%d, %d]", px(s.width), px(s.height));
+  return text;
 }
 
 std::string json(const Rect& r) {
-  return "[" + std::to_string(px(r.left)) + ", " + std::to_string(px(r.top)) + ", " + std::to_string(px(r.width)) +
-         ", " + std::to_string(px(r.height)) + "]";
+  char text[64];
+  std::snprintf(text, sizeof text, "[%d, %d, %d, %d]", px(r.left), px(r.top), px(r.width), px(r.height));
+  return text;
 }
 
 // A label with a shadow is clicked on its white copy.
@@ -27,7 +30,10 @@ std::string json(const Shadowed& label) { return json(label.white); }
 template <class Places>
 std::string list(const Places& places) {
   std::string out = "[";
-  for (const Rect& r : places) out += (out.size() > 1 ? ", " : "") + json(r);
+  for (const Rect& r : places) {
+    if (out.size() > 1) out += ", ";
+    out += json(r);
+  }
   return out + "]";
 }
 

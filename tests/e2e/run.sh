@@ -18,19 +18,9 @@ trap 'rm -rf "$tmp"' EXIT
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...
-  local what=$1 out
-  shift
-  if out=$("$@" 2>&1); then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "install: FAILED: $what"
-    [ -z "$out" ] || echo "$out"
-  fi
-}
+stage=install
+# shellcheck source=tests/check.sh
+source "$here/../check.sh"
 
 sizes=(16 22 24 32 48 64 128 256)
 expected=(
@@ -40,6 +30,7 @@ expected=(
   share/applications/com.tamblo.Trelk.desktop
   share/icons/hicolor/scalable/apps/com.tamblo.Trelk.svg
   share/metainfo/com.tamblo.Trelk.metainfo.xml
+  share/man/man6/trelk.6
 )
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/com.tamblo.Trelk.png"); done
 
@@ -73,7 +64,7 @@ passed=0
 failed=0
 
 if [ ! -f "$build/layout.json" ]; then
-  echo "e2e: not playing the game: $build/layout.json is missing (build with TRELK_TESTS on)"
+  echo "e2e: not playing the game: $build/layout.json is missing (a build with TRELK_GUI on writes it)"
   failed=1
 elif command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
   for scenario in "${scenarios[@]}"; do

@@ -5,7 +5,8 @@ shows and the files it writes. Screenshots of every step go to the artefacts dir
     trelk_e2e.py SCENARIO --source PROGRAM_DIR --layout LAYOUT_JSON --artifacts DIR [--launcher PATH]
     trelk_e2e.py --list
 
-The scenarios are those of scenarios_*.py beside this file; --list names them. The program
+The scenarios are those of scenarios_*.py beside this file; --list names them, but for those of
+the installed Debian package. The program
 directory is copied to a temp dir first, so every run starts without trelk.ini; a scenario
 registered with launcher=True starts --launcher instead and uses PROGRAM_DIR as it is (it must
 be fresh). The windows' places come from the build's layout.json. Needs DISPLAY (xvfb-run),
@@ -71,7 +72,7 @@ def as_player(command, env, tmp):
 def main():
     scenarios = load_scenarios()
     if sys.argv[1:] == ["--list"]:
-        print("\n".join(scenarios))
+        print("\n".join(name for name, s in scenarios.items() if not s.package))
         return 0
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("scenario", choices=sorted(scenarios))
