@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "layout/windows.h"
 #include "rules/board.h"
 #include "rules/rules.h"
 #include "rules/solver.h"
@@ -76,7 +77,7 @@ std::vector<int> clicksOf(const std::vector<Jump>& line) {
 }
 
 // Counts the wins so that the replays are known to be whole games; draws and plays nothing.
-class Quiet final : public trelk::GameListener {
+class Quiet final : public trelk::BoardListener, public trelk::EndListener {
  public:
   void won() override { ++wins; }
   int wins = 0;
@@ -93,12 +94,10 @@ double median(std::vector<double> values) {
 }
 
 int printLine(int start) {
-  // The hole boxes are 480 twips square; 15 twips to a pixel, rounded as the windows round.
-  auto px = [](int twips) { return (twips + 7) / 15; };
+  using trelk::layout::px;
   for (int hole : clicksOf(winningLine(start))) {
-    const trelk::TwipPoint place = trelk::kHolePlaces[static_cast<std::size_t>(hole)];
-    std::printf("%d %d %d\n", hole + 1, px(place.left) + px(trelk::kHoleBoxTwips) / 2,
-                px(place.top) + px(trelk::kHoleBoxTwips) / 2);
+    const trelk::layout::Rect box = trelk::layout::board::kHoles[static_cast<std::size_t>(hole)];
+    std::printf("%d %d %d\n", hole + 1, px(box.left) + px(box.width) / 2, px(box.top) + px(box.height) / 2);
   }
   return 0;
 }
@@ -129,7 +128,7 @@ int main(int argc, char** argv) {
   Quiet quiet;
   trelk::Game game(settings, quiet);
   game.setStarthole(start);
-  game.openBoard(0);
+  game.openBoard(0, quiet);
 
   std::vector<double> perClick, perGame, total;
   for (int r = 0; r < kRepeats; ++r) {

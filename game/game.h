@@ -8,6 +8,7 @@
 
 #include "game/listener.h"
 #include "rules/rules.h"
+#include "store/movelogfile.h"
 #include "store/settings.h"
 
 namespace trelk {
@@ -59,7 +60,7 @@ std::string moveText(const Jump& jump);
 class Game : private ClickEvents {
  public:
   // `settings` is read at the moment of each click and undo; `log` may be null.
-  Game(const Settings& settings, GameListener& listener, MoveLog* log = nullptr);
+  Game(const Settings& settings, EndListener& ends, MoveLog* log = nullptr);
 
   const Play& play() const { return play_; }
   const History& history() const { return history_; }
@@ -71,10 +72,11 @@ class Game : private ClickEvents {
   void setStarthole(int hole);
   void setMoveLog(MoveLog* log) { log_ = log; }
 
-  // The board window was created at `now` (seconds since midnight): a new game, the pointers,
-  // the clock at "00:00:00", the countdown running and the clock stopped.
-  void openBoard(int now);
-  // The board window was unloaded: its timers stop.
+  // The board window was created at `now` (seconds since midnight) and shows the game through
+  // `view` until closeBoard: a new game, the pointers, the clock at "00:00:00", the countdown
+  // running and the clock stopped.
+  void openBoard(int now, BoardListener& view);
+  // The board window was unloaded: its timers stop, and nothing is shown until the next openBoard.
   void closeBoard();
 
   void clickhole(int hole);
@@ -108,6 +110,8 @@ class Game : private ClickEvents {
   void changepointer() override;
   void jumped() override;
 
+  // The open board window, or one that shows nothing.
+  BoardListener& board();
   void setupBoard();
   void appendLine(const std::string& line);
   void recordmove();
@@ -117,7 +121,8 @@ class Game : private ClickEvents {
   void showClock(const std::string& text);
 
   const Settings& settings_;
-  GameListener& listener_;
+  EndListener& ends_;
+  BoardListener* board_ = nullptr;
   MoveLog* log_;
   Play play_;
   History history_;

@@ -4,9 +4,14 @@
 #include <filesystem>
 #include <string>
 
-#include "game/listener.h"
-
 namespace trelk {
+
+// Where the moves of an ended game go: section "Moves", key "PuzzleN".
+class MoveLog {
+ public:
+  virtual ~MoveLog() = default;
+  virtual void writeMoves(const std::string& key, const std::string& value) = 0;
+};
 
 // Writes each ended game's moves to section "Moves" straight to the file, not through the
 // settings store's cache. A failed write is ignored: the file keeps what it had.

@@ -82,10 +82,4 @@ std::string setplayername(IniMod& ini, Settings& settings, std::string_view boxT
   return name;
 }
 
-bool endnameentry(Settings& settings) {
-  const bool toMenu = !settings.renaming;
-  settings.renaming = false;
-  return toMenu;
-}
-
 }  // namespace trelk

@@ -26,10 +26,6 @@ std::string readplayername(IniMod& ini, Settings& settings);
 // becomes `playername` and is stored. Returns that name, which the box then shows.
 std::string setplayername(IniMod& ini, Settings& settings, std::string_view boxText);
 
-// The end of the name entry: clears `renaming`. Returns true when the start-position window
-// opens next, i.e. the name window was not opened from the options window.
-bool endnameentry(Settings& settings);
-
 // Returns the colour of a stored text: a whole number in decimal digits with an optional sign
 // that fits 16 bits, else 2.
 std::int16_t colourFromText(std::string_view text);

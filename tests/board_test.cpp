@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "layout/windows.h"
 #include "rules/board.h"
 #include "rules/rules.h"
 #include "tests/board_helpers.h"
@@ -101,16 +102,18 @@ TEST(JumpTable, FirstJumpsIntoEachStartHole) {
 }
 
 TEST(HolePlaces, BoxesSitOnTheBoardWindowInRowsOf54321) {
-  for (int i = 0; i < kHoleCount; ++i) {
-    const TwipPoint p = kHolePlaces[i];
-    EXPECT_GE(p.left, 0);
-    EXPECT_LE(p.left + kHoleBoxTwips, 7200);
-    EXPECT_LE(p.top + kHoleBoxTwips, 5700);
+  const auto& holes = layout::board::kHoles;
+  const layout::Size window = layout::board::kSize;
+  ASSERT_EQ(holes.size(), static_cast<std::size_t>(kHoleCount));
+  for (const layout::Rect& box : holes) {
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.right(), window.width);
+    EXPECT_LE(box.bottom(), window.height);
   }
   // Each row sits lower than the one above it.
   for (int i = 1; i < kHoleCount; ++i)
     if (rowPlace(i).first > rowPlace(i - 1).first) {
-      EXPECT_GT(kHolePlaces[i].top, kHolePlaces[i - 1].top + 400);
+      EXPECT_GT(holes[i].top, holes[i - 1].top + 400);
     }
 }
 

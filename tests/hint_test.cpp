@@ -91,7 +91,7 @@ TEST_F(HintTest, IsIgnoredUnlessTheClockRunsAfterTheCountdown) {
     // A program of its own: the countdown's step outlives a board window.
     RecordingListener heard;
     Game fresh(settings, heard);
-    fresh.openBoard(100);
+    fresh.openBoard(100, heard);
     for (int i = 0; i < c.ticks; ++i) fresh.countdownTick(102 + 2 * i);
     if (c.clockSwitch) fresh.clockSwitch();
     const int starttime = fresh.clock().starttime;

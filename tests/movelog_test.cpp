@@ -53,7 +53,7 @@ class MoveLogTest : public testing::Test {
  protected:
   MoveLogTest() : game(settings, listener, &log) {
     game.setStarthole(0);
-    game.openBoard(0);
+    game.openBoard(0, listener);
   }
   void play(const std::vector<Move>& moves, std::size_t count = SIZE_MAX) {
     for (std::size_t i = 0; i < moves.size() && i < count; ++i) {
@@ -64,7 +64,7 @@ class MoveLogTest : public testing::Test {
 
   TempDir dir;
   Settings settings;
-  GameListener listener;
+  struct : BoardListener, EndListener {} listener;  // sees nothing
   CountingLog log{dir.path()};
   Game game;
 };

@@ -25,7 +25,7 @@ std::tuple<int, bool, bool, bool> board(const Settings& s) {
 const std::tuple<int, bool, bool, bool> kDefaults{2, true, true, true};
 
 TEST_F(SettingsTest, WithoutAFileTheDefaultsHold) {
-  settings = {5, false, false, false, "Al", false};
+  settings = {5, false, false, false, "Al"};
   readsettings(ini, settings);
   EXPECT_EQ(board(settings), kDefaults);
   EXPECT_EQ(readplayername(ini, settings), "Player");
@@ -83,13 +83,6 @@ TEST_F(SettingsTest, NameEntry) {
   }
 }
 
-TEST_F(SettingsTest, NameEntryFromTheOptionsWindowOpensNoStartPosition) {
-  settings.renaming = true;
-  EXPECT_FALSE(endnameentry(settings));
-  EXPECT_FALSE(settings.renaming);
-  EXPECT_TRUE(endnameentry(settings));
-}
-
 TEST(ColourText, ConvertsWholeSixteenBitNumbersElseTwo) {
   struct Case {
     const char* text;
@@ -126,7 +119,7 @@ TEST(FlagText, ConvertsTrueFalseAndNumbersElseTheDefault) {
 // A colour that was no number, or a blank or wordy flag, reached the board as garbage.
 TEST_F(SettingsTest, RegressionMalformedStoredValuesReadAsDefaults) {
   writeFile(path, "[Pegcolor]\npegcolor=99999\n[Sounds]\nsounds=\n[Indicator]\nindicator=maybe\n[ID]\nID=   \n");
-  settings = {5, false, false, false, "Al", false};
+  settings = {5, false, false, false, "Al"};
   readsettings(ini, settings);
   EXPECT_EQ(board(settings), kDefaults);
 }

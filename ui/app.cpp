@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTime>
 #include <cstdio>
+#include <utility>
 
 #include "besttimes/besttimes.h"
 #include "store/paths.h"
@@ -113,7 +114,8 @@ void App::nameEntered(const QString& text) {
   const std::string name = setplayername(ini_, settings_, text.toStdString());
   if (nameme_) nameme_->showName(QString::fromStdString(name));
   if (nameme_) nameme_->hide();
-  if (endnameentry(settings_)) show(menu_);
+  // Renamed from the options window, the player goes back there, not to a new start.
+  if (!std::exchange(renaming_, false)) show(menu_);
   unload(nameme_);
 }
 
@@ -222,7 +224,7 @@ void App::chooseNewStart() {
 }
 
 void App::changeName() {
-  settings_.renaming = true;
+  renaming_ = true;
   show(nameme_);
 }
 
@@ -237,43 +239,7 @@ void addFlowActions(PictureWindow& window, App& app, std::initializer_list<FlowA
     QObject::connect(window.addAction(action.row), &ActionLabel::clicked, &app, action.handler);
 }
 
-// ---- what the game reports ----------------------------------------------
-
-void App::lookChanged(int hole, HoleLook look) {
-  if (main_) main_->showLook(hole, look);
-}
-
-void App::cue(Cue cue) {
-  if (main_) main_->playCue(cue);
-}
-
-void App::changepointer() {
-  if (main_) main_->changepointer();
-}
-
-void App::moveListAppended(const std::string& line) {
-  if (main_) main_->appendMove(QString::fromStdString(line));
-}
-
-void App::moveListSelected(int index) {
-  if (main_) main_->selectMove(index);
-}
-
-void App::moveListCleared() {
-  if (main_) main_->clearMoves();
-}
-
-void App::clockShown(const std::string& text) {
-  if (main_) main_->showClock(QString::fromStdString(text));
-}
-
-void App::countdownChanged(const CountdownLabel& label) {
-  if (main_) main_->showCountdown(label);
-}
-
-void App::timersChanged(bool countdownRunning, bool clockRunning) {
-  if (main_) main_->runTimers(countdownRunning, clockRunning);
-}
+// ---- how a game ends ---------------------------------------------------
 
 void App::stuckOfferShown() { show(busted_); }
 

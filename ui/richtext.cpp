@@ -6,14 +6,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "formats/rtfreader.h"
+#include "layout/geometry.h"
 #include "store/readfile.h"
-#include "ui/rtfreader.h"
 
 namespace trelk {
 namespace {
 
 // Twips to the document's pixels, at the 96 dpi Qt assumes for text layout.
-qreal pixels(int twips) { return twips / 15.0; }
+qreal pixels(int twips) { return twips / qreal{layout::kTwipsPerPixel}; }
 
 QTextBlockFormat blockFormat(const rtf::ParagraphFormat& p) {
   QTextBlockFormat f;

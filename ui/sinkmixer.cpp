@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <array>
 
-#include "ui/wavefile.h"
+#include "formats/wavefile.h"
 #include "ui/wavemixer.h"
 
 namespace trelk {

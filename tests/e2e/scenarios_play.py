@@ -4,7 +4,7 @@ import os
 import random
 import re
 
-from e2e import (check, check_filed_win, close_best_times, close_help, find_stuck, move_text, play, play_jumps,
+from e2e import (check, check_filed_win, close_best_times, close_help, find_stuck, move_text, place, play, play_jumps,
                  quit_game, read_profile, run, say, scenario, start_board, to_board, win_game)
 
 
@@ -35,7 +35,7 @@ def scenario_stuck(game, args):
     moves = read_profile(moves_path).get("moves", {})
     check(moves.get(f"puzzle{start + 1}") == move_text(jumps).rstrip(), f"moves.txt: Puzzle{start + 1} holds the stranding moves")
 
-    game.click_in(busted, 2385, 1050, 420, 285)  # No
+    game.click_in(busted, place("busted", "no"))
     game.wait_gone("busted")
     board.wait_shows(holes, "stuck-declined")
     board.undo()
@@ -54,7 +54,7 @@ def scenario_stuck(game, args):
     play_jumps(board, start, jumps, "strand-again")
     busted = game.wait_window("busted")
     game.screen.shot("stuck-offer-again")
-    game.click_in(busted, 240, 1050, 420, 285)  # Yes
+    game.click_in(busted, place("busted", "yes"))
     game.wait_gone("busted")
     board.wait_fresh(start, "new-game-after-yes")
     say("  ok: Yes on the stuck offer gives a fresh board")

@@ -102,7 +102,8 @@ check "the copyright names the licence" grep -q '^License: GPL-3+$' /usr/share/d
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
   scenario=package-win
   if xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" python3 "$repo/tests/e2e/trelk_e2e.py" "$scenario" \
-    --source /usr/lib/trelk --launcher /usr/games/trelk --artifacts "$build/e2e-artifacts/$scenario"; then
+    --source /usr/lib/trelk --launcher /usr/games/trelk --layout "$build/layout.json" \
+    --artifacts "$build/e2e-artifacts/$scenario"; then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
