@@ -1,5 +1,6 @@
 // The board window as a player sees it: pictures, pointers, hover labels, countdown, clock,
 // widening, dragging, sounds.
+#include <QAccessible>
 #include <QListWidget>
 
 #include "assets/art.h"
@@ -373,15 +374,16 @@ TEST_F(BoardWindow, RingMovesAlongRowsAndBetweenThem) {
 }
 
 TEST_F(BoardWindow, HolesAndLabelsHaveAccessibleNames) {
+  const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
   toBoard(6);
-  EXPECT_EQ(boardWindow()->hole(6)->accessibleName(), "Hole 7");
-  EXPECT_EQ(boardWindow()->hole(0)->accessibleName(), "Peg 1");
-  EXPECT_EQ(child(boardWindow(), "Label12")->accessibleName(), "undo last move");
-  EXPECT_EQ(child(boardWindow(), "Label2")->accessibleName(), "exit");
+  EXPECT_EQ(name(boardWindow()->hole(6)), "Hole 7");
+  EXPECT_EQ(name(boardWindow()->hole(0)), "Peg 1");
+  EXPECT_EQ(name(child(boardWindow(), "Label12")), "undo last move");
+  EXPECT_EQ(name(child(boardWindow(), "Label2")), "exit");
   clickHole(8);
   clickHole(6);
-  EXPECT_EQ(boardWindow()->hole(6)->accessibleName(), "Peg 7");
-  EXPECT_EQ(boardWindow()->hole(7)->accessibleName(), "Hole 8");
+  EXPECT_EQ(name(boardWindow()->hole(6)), "Peg 7");
+  EXPECT_EQ(name(boardWindow()->hole(7)), "Hole 8");
 }
 
 }  // namespace
