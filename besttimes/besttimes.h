@@ -17,7 +17,8 @@ inline constexpr char kEmptyTime[] = "99:99:99";
 // A stored time that is not "hh:mm:ss" of digits ranks like an empty rank.
 // Its writes replace the file once, so a kill leaves the whole old table or the whole new one.
 // Returns the new rank 1..5, or 0 when the time ranks nowhere or `elapsed` is not a time of
-// the clock (digits "hh:mm:ss", minutes and seconds below 60); nothing is written then.
+// the clock (digits "hh:mm:ss", minutes and seconds below 60), nothing being written then; 0
+// too when the table could not be written (the file is then as it was).
 int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& playername,
                  const std::string& date);
 

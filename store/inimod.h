@@ -90,16 +90,25 @@ class IniMod {
   std::vector<std::uint64_t> hashesBefore_;
 };
 
-// A batch of the settings store for the life of a scope.
+// A batch of the settings store for the life of a scope, or until commit.
 class IniBatch {
  public:
   explicit IniBatch(IniMod& ini) : ini_(ini) { ini_.beginbatch(); }
-  ~IniBatch() { ini_.endbatch(); }
+  ~IniBatch() {
+    if (open_) ini_.endbatch();
+  }
   IniBatch(const IniBatch&) = delete;
   IniBatch& operator=(const IniBatch&) = delete;
 
+  // Ends the batch now. Returns what endbatch returns.
+  bool commit() {
+    open_ = false;
+    return ini_.endbatch();
+  }
+
  private:
   IniMod& ini_;
+  bool open_ = true;
 };
 
 }  // namespace trelk
