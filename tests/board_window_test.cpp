@@ -191,6 +191,13 @@ TEST_F(BoardWindow, ClickOnTheClockWidensAndRecentres) {
   EXPECT_LE(std::abs(boardWindow()->geometry().center().x() - screen.center().x()), 1);
 }
 
+// The second press of a double-click counted as a click of its own: the clock widened twice.
+TEST_F(BoardWindow, ADoubleClickOnTheClockWidensOnce) {
+  toBoard(0);
+  doubleClick(child(boardWindow(), "Timelbl"));
+  EXPECT_EQ(boardWindow()->width(), layout::px(layout::board::kSize.width + layout::board::kWidening));
+}
+
 TEST_F(BoardWindow, DragKeepsPaceWithThePointer) {
   toBoard(0);
   const QPoint start = boardWindow()->pos();
@@ -350,6 +357,16 @@ TEST_F(BoardWindow, KeyboardPlaysAsTheMouseDoes) {
   QTest::keyClick(main, Qt::Key_U);
   EXPECT_EQ(app->game().history().movecount, 0);
   EXPECT_EQ(app->game().moveList().lines.back(), "Move undone");
+  // The same jump again, and Ctrl+Z undoes it as U does.
+  QTest::keyClick(main, Qt::Key_Right);
+  QTest::keyClick(main, Qt::Key_Right);
+  QTest::keyClick(main, Qt::Key_Space);
+  QTest::keyClick(main, Qt::Key_Left);
+  QTest::keyClick(main, Qt::Key_Left);
+  QTest::keyClick(main, Qt::Key_Return);
+  EXPECT_EQ(app->game().history().movecount, 1);
+  QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(app->game().history().movecount, 0);
   QTest::keyClick(main, Qt::Key_R);
   EXPECT_TRUE(app->game().moveList().lines.empty());
   QTest::keyClick(main, Qt::Key_Escape);

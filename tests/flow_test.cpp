@@ -332,6 +332,84 @@ TEST_F(GuiTest, NameBoxTakesEightCharactersAndBlankBecomesPlayer) {
   EXPECT_EQ(app->settings().playername, "Player");
 }
 
+// A stored name of more than eight characters was cut to eight when the name window showed it,
+// and so stored cut; the limit is on typing only.
+TEST_F(GuiTest, AStoredLongNameIsShownAndStoredWhole) {
+  struct Case {
+    const char* name;
+    std::function<void(QLineEdit*)> typing;
+    const char* stored;
+  } cases[] = {
+      {"Untouched", [](QLineEdit*) {}, "Alexandria"},
+      {"TypedOntoItsEnd", [](QLineEdit* box) { QTest::keyClicks(box, "xy"); }, "Alexandria"},
+      // Shortened, it cannot grow back past its new length.
+      {"ShortenedThenTyped",
+       [](QLineEdit* box) {
+         QTest::keyClick(box, Qt::Key_Backspace);
+         QTest::keyClicks(box, "xy");
+       },
+       "Alexandri"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(dir / "trelk.ini", "[Player]\nname=Alexandria\n");
+    app->start();
+    app->splashDone();
+    flush();
+    auto* text1 = child<QLineEdit>(app->nameme(), "Text1");
+    ASSERT_NE(text1, nullptr);
+    EXPECT_EQ(text1->text(), "Alexandria");
+    text1->end(false);
+    c.typing(text1);
+    QTest::keyClick(text1, Qt::Key_Return);
+    flush();
+    EXPECT_EQ(app->settings().playername, c.stored);
+    EXPECT_NE(readFile(dir / "trelk.ini").find(std::string("name=") + c.stored + "\n"), std::string::npos);
+    app.reset();
+    flush();
+    makeApp();
+  }
+}
+
+TEST_F(GuiTest, ALongNameIsShownWholeWhenRenaming) {
+  writeFile(dir / "trelk.ini", "[Player]\nname=Alexandria\n");
+  toBoard(3, "Alexandria");
+  clickLabel(boardWindow(), "Label5");
+  clickLabel(app->options(), "Label22");
+  EXPECT_EQ(child<QLineEdit>(app->nameme(), "Text1")->text(), "Alexandria");
+}
+
+TEST_F(GuiTest, StartPositionArrowsRingABoardAndEnterOrSpaceChoosesIt) {
+  struct Case {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    int chosen;  // -1: still choosing
+  } cases[] = {
+      {"EnterBeforeAnyArrow", {Qt::Key_Return}, -1},
+      {"RightRightDownEnter", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, 6},
+      {"DownLeftSpace", {Qt::Key_Down, Qt::Key_Left, Qt::Key_Space}, 4},
+      {"KeypadEnter", {Qt::Key_Up, Qt::Key_Enter}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app->start();
+    app->splashDone();
+    QTest::keyClick(child(app->nameme(), "Text1"), Qt::Key_Return);
+    flush();
+    for (Qt::Key key : c.keys) QTest::keyClick(app->menu(), key);
+    flush();
+    if (c.chosen < 0) {
+      EXPECT_EQ(visibleWindows(), Windows{"menu"});
+    } else {
+      EXPECT_EQ(visibleWindows(), Windows{"main"});
+      EXPECT_EQ(app->game().starthole(), c.chosen);
+    }
+    app.reset();
+    flush();
+    makeApp();
+  }
+}
+
 TEST_F(GuiTest, NewStartConfirmationAsksExactly) {
   onOptions(*this);
   dialogs.answers = {false};

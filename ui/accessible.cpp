@@ -42,17 +42,20 @@ class WindowInterface : public QAccessibleWidget {
   }
 };
 
-// A control that a press clicks; focused while it has the keyboard's ring.
+// A control that a press clicks. Qt keeps an interface from the first time anyone asks, which
+// is often while the control is still being set up (a caption's name-change event asks): so
+// what can change afterwards (the role, whether it takes the ring) is asked of the control
+// each time.
 class PressInterface : public QAccessibleWidget {
  public:
-  PressInterface(QWidget* w, QAccessible::Role role, std::function<void()> press, std::function<bool()> ringed)
-      : QAccessibleWidget(w, role), press_(std::move(press)), ringed_(std::move(ringed)) {}
+  PressInterface(QWidget* w, std::function<void()> press) : QAccessibleWidget(w), press_(std::move(press)) {}
 
+  QAccessible::Role role() const override { return QAccessible::Button; }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
-    if (ringed_) {
+    if (ringable()) {
       s.focusable = true;
-      s.focused = ringed_() && widget()->window()->isActiveWindow();
+      s.focused = ringed() && widget()->window()->isActiveWindow();
     }
     return s;
   }
@@ -70,24 +73,52 @@ class PressInterface : public QAccessibleWidget {
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+ protected:
+  // Whether the keyboard's ring can be on the control, and whether it is.
+  virtual bool ringable() const { return false; }
+  virtual bool ringed() const { return false; }
+
  private:
   std::function<void()> press_;
-  std::function<bool()> ringed_;
+};
+
+class HoleInterface : public PressInterface {
+ public:
+  explicit HoleInterface(HoleBox* hole) : PressInterface(hole, [hole] { hole->press(); }), hole_(hole) {}
+
+ protected:
+  bool ringable() const override { return true; }
+  bool ringed() const override { return hole_->hasRing(); }
+
+ private:
+  HoleBox* hole_;
+};
+
+class SpotInterface : public PressInterface {
+ public:
+  explicit SpotInterface(ClickSpot* spot) : PressInterface(spot, [spot] { spot->press(); }), spot_(spot) {}
+
+ protected:
+  bool ringable() const override { return spot_->ringable(); }
+  bool ringed() const override { return spot_->hasRing(); }
+
+ private:
+  ClickSpot* spot_;
 };
 
 // An action label: named by its text; a switch is a check box and toggles when pressed.
 class LabelInterface : public PressInterface {
  public:
-  explicit LabelInterface(ActionLabel* label)
-      : PressInterface(label, label->accessibleRole(), [label] { label->press(); }, nullptr), label_(label) {}
+  explicit LabelInterface(ActionLabel* label) : PressInterface(label, [label] { label->press(); }), label_(label) {}
 
+  QAccessible::Role role() const override { return label_->accessibleRole(); }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && label_->accessibleName().isEmpty()) return label_->text();
     return PressInterface::text(t);
   }
   QAccessible::State state() const override {
     QAccessible::State s = PressInterface::state();
-    if (label_->accessibleRole() == QAccessible::CheckBox) {
+    if (isSwitch()) {
       s.checkable = true;
       s.checked = label_->isChecked();
     }
@@ -95,7 +126,7 @@ class LabelInterface : public PressInterface {
   }
   QStringList actionNames() const override {
     QStringList names = PressInterface::actionNames();
-    if (label_->accessibleRole() == QAccessible::CheckBox) names.insert(1, toggleAction());
+    if (isSwitch()) names.insert(1, toggleAction());
     return names;
   }
   void doAction(const QString& name) override {
@@ -103,6 +134,7 @@ class LabelInterface : public PressInterface {
   }
 
  private:
+  bool isSwitch() const { return label_->accessibleRole() == QAccessible::CheckBox; }
   ActionLabel* label_;
 };
 
@@ -110,13 +142,8 @@ QAccessibleInterface* describe(const QString&, QObject* object) {
   auto* w = qobject_cast<QWidget*>(object);
   if (!w) return nullptr;
   if (auto* window = qobject_cast<PictureWindow*>(w)) return new WindowInterface(window);
-  if (auto* hole = qobject_cast<HoleBox*>(w))
-    return new PressInterface(hole, QAccessible::Button, [hole] { hole->press(); }, [hole] { return hole->hasRing(); });
-  if (auto* spot = qobject_cast<ClickSpot*>(w)) {
-    std::function<bool()> ringed;
-    if (spot->ringable()) ringed = [spot] { return spot->hasRing(); };
-    return new PressInterface(spot, QAccessible::Button, [spot] { spot->press(); }, ringed);
-  }
+  if (auto* hole = qobject_cast<HoleBox*>(w)) return new HoleInterface(hole);
+  if (auto* spot = qobject_cast<ClickSpot*>(w)) return new SpotInterface(spot);
   if (auto* label = qobject_cast<ActionLabel*>(w)) return new LabelInterface(label);
   return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "assets/art.h"
 #include "layout/windows.h"
+#include "ui/accessible.h"
 #include "ui/app.h"
 #include "ui/clickspot.h"
 #include "ui/main.h"
@@ -78,7 +79,8 @@ Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"),
     auto* image = new PictureSpot(this, c.image, twipRect(place.cup), c.peg);
     image->setAccessibleName(QString::fromLatin1(c.text));
     connect(image, &ClickSpot::clicked, this, [this, n] { chooseColour(n); });
-    addLabel(this, {c.black, c.text, place.name.shadowRect(), 9, true, kBlack});
+    // The black name is the coloured one's shadow; the picture carries the name.
+    hideFromScreenReaders(addLabel(this, {c.black, c.text, place.name.shadowRect(), 9, true, kBlack}));
     colourNames_[static_cast<std::size_t>(n - 1)] =
         addLabel(this, {c.name, c.text, place.name.white, 9, true, c.colour});
   }
