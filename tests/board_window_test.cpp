@@ -2,11 +2,13 @@
 // widening, dragging, sounds.
 #include <QAccessible>
 #include <QListWidget>
+#include <cmath>
 
 #include "assets/art.h"
 #include "layout/windows.h"
 #include "tests/board_helpers.h"
 #include "tests/gui_fixture.h"
+#include "ui/ring.h"
 #include "ui/shaper.h"
 #include "ui/twips.h"
 
@@ -303,6 +305,43 @@ TEST_F(BoardWindow, ColourChangeRedrawsPegsAndTheSelectedPeg) {
   const QImage bigBlue = QImage(art::kBigBlue).convertToFormat(QImage::Format_ARGB32);
   EXPECT_EQ(boardWindow()->hole(1)->picture()->toImage().convertToFormat(QImage::Format_ARGB32), blue);
   EXPECT_EQ(boardWindow()->hole(2)->picture()->toImage().convertToFormat(QImage::Format_ARGB32), bigBlue);
+}
+
+// WCAG's relative luminance of a colour, 0 (black) to 1 (white).
+double luminance(QRgb rgb) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double contrast(double lighter, double darker) { return (lighter + 0.05) / (darker + 0.05); }
+
+// The keyboard's ring against the wood just outside it (a ring of 4 pixels around its box), on
+// the board picture at 1x and 2x, pixel by pixel, grain included.
+TEST(Ring, StandsOutThreeToOneFromTheWoodAroundEveryHole) {
+  const double ring = luminance(kRingDark.rgb());
+  for (const auto& [path, scale] : {std::pair{art::kBoard, 1}, std::pair{":/art/board@2x.png", 2}}) {
+    SCOPED_TRACE(path);
+    const QImage board = QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(board.isNull());
+    for (int i = 0; i < kHoleCount; ++i) {
+      const QRect box = twipRect(layout::board::kHoles[static_cast<std::size_t>(i)]);
+      const QPointF centre = (QPointF(box.topLeft()) + QPointF(HoleBox::kRingBox, HoleBox::kRingBox) / 2) * scale;
+      const double inner = HoleBox::kRingBox / 2.0 * scale, outer = inner + 4 * scale;
+      int wood = 0;
+      for (int y = int(centre.y() - outer); y <= int(centre.y() + outer); ++y)
+        for (int x = int(centre.x() - outer); x <= int(centre.x() + outer); ++x) {
+          const double d = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y());
+          if (d < inner || d > outer) continue;
+          ++wood;
+          const double ratio = contrast(luminance(board.pixel(x, y)), ring);
+          EXPECT_GE(ratio, 3.0) << "hole " << i << " at " << x << "," << y;
+        }
+      EXPECT_GT(wood, 100) << "hole " << i;
+    }
+  }
 }
 
 // The outline of every shaped window is exactly its picture's non-green pixels, whether it

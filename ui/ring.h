@@ -11,9 +11,9 @@ class QWidget;
 
 namespace trelk {
 
-// A dark ring that stands out from the light wood (at least 3:1), with a pale line inside it
-// that stands out from the dark hole and the pegs.
-inline const QColor kRingDark{20, 40, 140};
+// A dark ring that stands out from the light wood (at least 3:1 against every pixel of wood
+// around every hole), with a pale line inside it that stands out from the dark hole and the pegs.
+inline const QColor kRingDark{16, 32, 128};
 inline const QColor kRingLight{255, 244, 200};
 
 // Where an arrow key takes the ring from `hole` (0 to 14); -1, before the first arrow key,
