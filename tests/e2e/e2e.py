@@ -462,13 +462,16 @@ class Scenario:
                               otherwise; skipped when the runner is not root
     package                   plays the game the Debian package installed, so only
                               tests/package/run.sh runs it and --list leaves it out
+    desktop(tmp, env)         starts what the game runs in (a window manager, a compositor)
+                              before the game, sets env to suit, and returns the processes that
+                              the run stops at its end
     """
 
     def __init__(self, name, play, files=PROGRAM_FILES, setup=None, needs=(), sound=False, launcher=False,
-                 player=False, package=False):
+                 player=False, package=False, desktop=None):
         self.name, self.play, self.files, self.setup = name, play, files, setup
         self.needs, self.sound, self.launcher, self.player = needs, sound, launcher, player
-        self.package = package
+        self.package, self.desktop = package, desktop
 
 
 # The ordinary user that `player` scenarios run the game as.
