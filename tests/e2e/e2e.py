@@ -166,7 +166,9 @@ def click(x, y):
 
 def park_pointer():
     """Off every window, so no hover label covers a hole."""
-    run("xdotool", "mousemove", "--sync", "0", "0")
+    # A --sync move to where the pointer already is waits for a motion that never comes.
+    if not run("xdotool", "getmouselocation", check=False).stdout.startswith("x:0 y:0 "):
+        run("xdotool", "mousemove", "--sync", "0", "0")
 
 
 class Game:
