@@ -71,7 +71,10 @@ def key(*keys):
 def alt_f4(game, name):
     """Alt+F4 from the window manager on the game's window `name`, focused first."""
     window = game.wait_window(name)
-    run("xdotool", "windowactivate", "--sync", window[0], check=False)
+    try:
+        run("xdotool", "windowactivate", "--sync", window[0], check=False, timeout=30)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"openbox did not activate the {name} window in 30 s")
     key("alt+F4")
 
 
