@@ -11,13 +11,14 @@ cd "$(dirname "$0")"
 # What building and running the game needs.
 play_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins qt6-wayland libgl-dev
   fonts-liberation
 )
 # What the tests, the end-to-end runs and the package stage need besides.
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils python3 valgrind
+  openbox weston
   clang libclang-rt-dev
   desktop-file-utils appstream
   dpkg-dev file lintian

@@ -583,7 +583,8 @@ TEST(HelpText, CoversWhatAPlayerNeeds) {
         "Move undone", "start again", "restart", "best times", "Clear", "Peg colour", "Sounds",
         "Legal Move Indicators", "Peg Identifiers", "Change player name",
         "Choose new start position", "trelk.ini", "moves.txt", "help.rtf", "Hint",
-        "No win from here. Undo or restart.", "Right-click the board"})
+        "No win from here. Undo or restart.", "Right-click the board", "Arrow keys", "Ctrl+Z", "F1",
+        "Ctrl+Q"})
     EXPECT_TRUE(rtf.contains(topic)) << topic;
 }
 

@@ -1,11 +1,14 @@
 // The board window as a player sees it: pictures, pointers, hover labels, countdown, clock,
 // widening, dragging, sounds.
+#include <QAccessible>
 #include <QListWidget>
+#include <cmath>
 
 #include "assets/art.h"
 #include "layout/windows.h"
 #include "tests/board_helpers.h"
 #include "tests/gui_fixture.h"
+#include "ui/ring.h"
 #include "ui/shaper.h"
 #include "ui/twips.h"
 
@@ -190,6 +193,13 @@ TEST_F(BoardWindow, ClickOnTheClockWidensAndRecentres) {
   EXPECT_LE(std::abs(boardWindow()->geometry().center().x() - screen.center().x()), 1);
 }
 
+// The second press of a double-click counted as a click of its own: the clock widened twice.
+TEST_F(BoardWindow, ADoubleClickOnTheClockWidensOnce) {
+  toBoard(0);
+  doubleClick(child(boardWindow(), "Timelbl"));
+  EXPECT_EQ(boardWindow()->width(), layout::px(layout::board::kSize.width + layout::board::kWidening));
+}
+
 TEST_F(BoardWindow, DragKeepsPaceWithThePointer) {
   toBoard(0);
   const QPoint start = boardWindow()->pos();
@@ -297,6 +307,43 @@ TEST_F(BoardWindow, ColourChangeRedrawsPegsAndTheSelectedPeg) {
   EXPECT_EQ(boardWindow()->hole(2)->picture()->toImage().convertToFormat(QImage::Format_ARGB32), bigBlue);
 }
 
+// WCAG's relative luminance of a colour, 0 (black) to 1 (white).
+double luminance(QRgb rgb) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double contrast(double lighter, double darker) { return (lighter + 0.05) / (darker + 0.05); }
+
+// The keyboard's ring against the wood just outside it (a ring of 4 pixels around its box), on
+// the board picture at 1x and 2x, pixel by pixel, grain included.
+TEST(Ring, StandsOutThreeToOneFromTheWoodAroundEveryHole) {
+  const double ring = luminance(kRingDark.rgb());
+  for (const auto& [path, scale] : {std::pair{art::kBoard, 1}, std::pair{":/art/board@2x.png", 2}}) {
+    SCOPED_TRACE(path);
+    const QImage board = QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(board.isNull());
+    for (int i = 0; i < kHoleCount; ++i) {
+      const QRect box = twipRect(layout::board::kHoles[static_cast<std::size_t>(i)]);
+      const QPointF centre = (QPointF(box.topLeft()) + QPointF(HoleBox::kRingBox, HoleBox::kRingBox) / 2) * scale;
+      const double inner = HoleBox::kRingBox / 2.0 * scale, outer = inner + 4 * scale;
+      int wood = 0;
+      for (int y = int(centre.y() - outer); y <= int(centre.y() + outer); ++y)
+        for (int x = int(centre.x() - outer); x <= int(centre.x() + outer); ++x) {
+          const double d = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y());
+          if (d < inner || d > outer) continue;
+          ++wood;
+          const double ratio = contrast(luminance(board.pixel(x, y)), ring);
+          EXPECT_GE(ratio, 3.0) << "hole " << i << " at " << x << "," << y;
+        }
+      EXPECT_GT(wood, 100) << "hole " << i;
+    }
+  }
+}
+
 // The outline of every shaped window is exactly its picture's non-green pixels, whether it
 // was worked out alone or on the way while cutting the picture out; the cut picture is clear
 // exactly there.
@@ -349,6 +396,16 @@ TEST_F(BoardWindow, KeyboardPlaysAsTheMouseDoes) {
   QTest::keyClick(main, Qt::Key_U);
   EXPECT_EQ(app->game().history().movecount, 0);
   EXPECT_EQ(app->game().moveList().lines.back(), "Move undone");
+  // The same jump again, and Ctrl+Z undoes it as U does.
+  QTest::keyClick(main, Qt::Key_Right);
+  QTest::keyClick(main, Qt::Key_Right);
+  QTest::keyClick(main, Qt::Key_Space);
+  QTest::keyClick(main, Qt::Key_Left);
+  QTest::keyClick(main, Qt::Key_Left);
+  QTest::keyClick(main, Qt::Key_Return);
+  EXPECT_EQ(app->game().history().movecount, 1);
+  QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(app->game().history().movecount, 0);
   QTest::keyClick(main, Qt::Key_R);
   EXPECT_TRUE(app->game().moveList().lines.empty());
   QTest::keyClick(main, Qt::Key_Escape);
@@ -373,15 +430,16 @@ TEST_F(BoardWindow, RingMovesAlongRowsAndBetweenThem) {
 }
 
 TEST_F(BoardWindow, HolesAndLabelsHaveAccessibleNames) {
+  const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
   toBoard(6);
-  EXPECT_EQ(boardWindow()->hole(6)->accessibleName(), "Hole 7");
-  EXPECT_EQ(boardWindow()->hole(0)->accessibleName(), "Peg 1");
-  EXPECT_EQ(child(boardWindow(), "Label12")->accessibleName(), "undo last move");
-  EXPECT_EQ(child(boardWindow(), "Label2")->accessibleName(), "exit");
+  EXPECT_EQ(name(boardWindow()->hole(6)), "Hole 7");
+  EXPECT_EQ(name(boardWindow()->hole(0)), "Peg 1");
+  EXPECT_EQ(name(child(boardWindow(), "Label12")), "undo last move");
+  EXPECT_EQ(name(child(boardWindow(), "Label2")), "exit");
   clickHole(8);
   clickHole(6);
-  EXPECT_EQ(boardWindow()->hole(6)->accessibleName(), "Peg 7");
-  EXPECT_EQ(boardWindow()->hole(7)->accessibleName(), "Hole 8");
+  EXPECT_EQ(name(boardWindow()->hole(6)), "Peg 7");
+  EXPECT_EQ(name(boardWindow()->hole(7)), "Hole 8");
 }
 
 }  // namespace

@@ -109,6 +109,66 @@ const FlowRow kRows[] = {
      true},
     {"AboutBack", onAbout, [](GuiTest& t) { t.clickLabel(t.app->about(), "Label1"); }, {"options"}, true},
     {"AboutWindowClick", onAbout, [](GuiTest& t) { t.click(t.app->about(), {20, 280}); }, {"options"}, true},
+
+    // A close request from the desktop (Alt+F4) is the window's own way out; the board's asks
+    // first, and no close leaves the program running without a window.
+    {"CloseSplash", [](GuiTest& t) { t.app->start(); }, [](GuiTest& t) { t.app->title()->close(); }, {}, true},
+    {"CloseName", [](GuiTest& t) { t.app->start(); t.app->splashDone(); },
+     [](GuiTest& t) { t.app->nameme()->close(); }, {}, true},
+    {"CloseStartPosition",
+     [](GuiTest& t) {
+       t.app->start();
+       t.app->splashDone();
+       QTest::keyClick(t.child(t.app->nameme(), "Text1"), Qt::Key_Return);
+     },
+     [](GuiTest& t) { t.app->menu()->close(); }, {}, true},
+    {"CloseBoard", onBoard, [](GuiTest& t) { t.boardWindow()->close(); }, {"main", "message"}, false},
+    {"CloseBoardUnderHelp", onHelp, [](GuiTest& t) { t.boardWindow()->close(); }, {"help", "main"}, false},
+    {"CloseBoardUnderStuckOffer", onStuck, [](GuiTest& t) { t.boardWindow()->close(); }, {"busted", "main"}, false},
+    {"CloseQuit", onQuit, [](GuiTest& t) { t.app->message()->close(); }, {"main"}, true},
+    {"CloseStuckOffer", onStuck, [](GuiTest& t) { t.app->busted()->close(); }, {"main"}, true},
+    {"CloseHelp", onHelp, [](GuiTest& t) { t.app->help()->close(); }, {"main"}, true},
+    {"CloseBestTimes", onBestTimes, [](GuiTest& t) { t.app->hiscore()->close(); }, {"main"}, true},
+    {"CloseOptions", onOptions, [](GuiTest& t) { t.app->options()->close(); }, {"main"}, true},
+    {"CloseAbout", onAbout, [](GuiTest& t) { t.app->about()->close(); }, {"options"}, true},
+    {"CloseNameWhileRenaming",
+     [](GuiTest& t) {
+       onOptions(t);
+       t.clickLabel(t.app->options(), "Label22");
+     },
+     [](GuiTest& t) { t.app->nameme()->close(); }, {"options"}, true},
+
+    // The keys of each window do what its labels do.
+    {"QuitKeyY", onQuit, [](GuiTest& t) { QTest::keyClick(t.app->message(), Qt::Key_Y); }, {}, true},
+    {"QuitKeyEnter", onQuit, [](GuiTest& t) { QTest::keyClick(t.app->message(), Qt::Key_Return); }, {}, true},
+    {"QuitKeypadEnter", onQuit,
+     [](GuiTest& t) { QTest::keyClick(t.app->message(), Qt::Key_Enter, Qt::KeypadModifier); }, {}, true},
+    {"QuitKeyN", onQuit, [](GuiTest& t) { QTest::keyClick(t.app->message(), Qt::Key_N); }, {"main"}, true},
+    {"QuitKeyEsc", onQuit, [](GuiTest& t) { QTest::keyClick(t.app->message(), Qt::Key_Escape); }, {"main"}, true},
+    {"StuckKeyY", onStuck, [](GuiTest& t) { QTest::keyClick(t.app->busted(), Qt::Key_Y); }, {"main"}, true},
+    {"StuckKeyEsc", onStuck, [](GuiTest& t) { QTest::keyClick(t.app->busted(), Qt::Key_Escape); }, {"main"}, true},
+    {"HelpKeyEsc", onHelp, [](GuiTest& t) { QTest::keyClick(t.app->help(), Qt::Key_Escape); }, {"main"}, true},
+    // The help text has the keyboard; Esc reaches its window all the same.
+    {"HelpTextKeyEsc", onHelp,
+     [](GuiTest& t) { QTest::keyClick(t.child(t.app->help(), "RichTextBox1"), Qt::Key_Escape); }, {"main"}, true},
+    {"BestTimesKeyEsc", onBestTimes, [](GuiTest& t) { QTest::keyClick(t.app->hiscore(), Qt::Key_Escape); }, {"main"}, true},
+    {"OptionsKeyEsc", onOptions, [](GuiTest& t) { QTest::keyClick(t.app->options(), Qt::Key_Escape); }, {"main"}, true},
+    {"AboutKeyEsc", onAbout, [](GuiTest& t) { QTest::keyClick(t.app->about(), Qt::Key_Escape); }, {"options"}, true},
+    {"BoardKeyF1", onBoard, [](GuiTest& t) { QTest::keyClick(t.boardWindow(), Qt::Key_F1); }, {"help", "main"}, false},
+    {"BoardKeyCtrlQ", onBoard,
+     [](GuiTest& t) { QTest::keyClick(t.boardWindow(), Qt::Key_Q, Qt::ControlModifier); }, {"main", "message"}, false},
+    {"StartPositionKeys",
+     [](GuiTest& t) {
+       t.app->start();
+       t.app->splashDone();
+       QTest::keyClick(t.child(t.app->nameme(), "Text1"), Qt::Key_Return);
+       t.flush();
+     },
+     [](GuiTest& t) {
+       QTest::keyClick(t.app->menu(), Qt::Key_Down);
+       QTest::keyClick(t.app->menu(), Qt::Key_Space);
+     },
+     {"main"}, true},
 };
 
 class Flow : public GuiTest, public testing::WithParamInterface<FlowRow> {};
@@ -117,9 +177,12 @@ TEST_P(Flow, ShowsHidesEnablesAsTheTableSays) {
   const FlowRow& row = GetParam();
   row.before(*this);
   flush();
+  QSignalSpy ended(app.get(), &App::ended);
   row.event(*this);
   flush();
   EXPECT_EQ(visibleWindows(), row.visible);
+  // The program ends exactly when no window is left.
+  EXPECT_EQ(ended.count(), row.visible.empty() ? 1 : 0);
   if (boardWindow()) {
     EXPECT_EQ(boardWindow()->isEnabled(), row.boardEnabled);
   }
@@ -267,6 +330,84 @@ TEST_F(GuiTest, NameBoxTakesEightCharactersAndBlankBecomesPlayer) {
   text1->setText("   ");
   QTest::keyClick(text1, Qt::Key_Return);
   EXPECT_EQ(app->settings().playername, "Player");
+}
+
+// A stored name of more than eight characters was cut to eight when the name window showed it,
+// and so stored cut; the limit is on typing only.
+TEST_F(GuiTest, AStoredLongNameIsShownAndStoredWhole) {
+  struct Case {
+    const char* name;
+    std::function<void(QLineEdit*)> typing;
+    const char* stored;
+  } cases[] = {
+      {"Untouched", [](QLineEdit*) {}, "Alexandria"},
+      {"TypedOntoItsEnd", [](QLineEdit* box) { QTest::keyClicks(box, "xy"); }, "Alexandria"},
+      // Shortened, it cannot grow back past its new length.
+      {"ShortenedThenTyped",
+       [](QLineEdit* box) {
+         QTest::keyClick(box, Qt::Key_Backspace);
+         QTest::keyClicks(box, "xy");
+       },
+       "Alexandri"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(dir / "trelk.ini", "[Player]\nname=Alexandria\n");
+    app->start();
+    app->splashDone();
+    flush();
+    auto* text1 = child<QLineEdit>(app->nameme(), "Text1");
+    ASSERT_NE(text1, nullptr);
+    EXPECT_EQ(text1->text(), "Alexandria");
+    text1->end(false);
+    c.typing(text1);
+    QTest::keyClick(text1, Qt::Key_Return);
+    flush();
+    EXPECT_EQ(app->settings().playername, c.stored);
+    EXPECT_NE(readFile(dir / "trelk.ini").find(std::string("name=") + c.stored + "\n"), std::string::npos);
+    app.reset();
+    flush();
+    makeApp();
+  }
+}
+
+TEST_F(GuiTest, ALongNameIsShownWholeWhenRenaming) {
+  writeFile(dir / "trelk.ini", "[Player]\nname=Alexandria\n");
+  toBoard(3, "Alexandria");
+  clickLabel(boardWindow(), "Label5");
+  clickLabel(app->options(), "Label22");
+  EXPECT_EQ(child<QLineEdit>(app->nameme(), "Text1")->text(), "Alexandria");
+}
+
+TEST_F(GuiTest, StartPositionArrowsRingABoardAndEnterOrSpaceChoosesIt) {
+  struct Case {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    int chosen;  // -1: still choosing
+  } cases[] = {
+      {"EnterBeforeAnyArrow", {Qt::Key_Return}, -1},
+      {"RightRightDownEnter", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, 6},
+      {"DownLeftSpace", {Qt::Key_Down, Qt::Key_Left, Qt::Key_Space}, 4},
+      {"KeypadEnter", {Qt::Key_Up, Qt::Key_Enter}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app->start();
+    app->splashDone();
+    QTest::keyClick(child(app->nameme(), "Text1"), Qt::Key_Return);
+    flush();
+    for (Qt::Key key : c.keys) QTest::keyClick(app->menu(), key);
+    flush();
+    if (c.chosen < 0) {
+      EXPECT_EQ(visibleWindows(), Windows{"menu"});
+    } else {
+      EXPECT_EQ(visibleWindows(), Windows{"main"});
+      EXPECT_EQ(app->game().starthole(), c.chosen);
+    }
+    app.reset();
+    flush();
+    makeApp();
+  }
 }
 
 TEST_F(GuiTest, NewStartConfirmationAsksExactly) {

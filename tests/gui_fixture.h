@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -104,6 +105,16 @@ class GuiTest : public testing::Test {
   static void click(QWidget* widget, QPoint at = {}) {
     ASSERT_NE(widget, nullptr);
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    flush();
+  }
+
+  // A double-click as the platform sends it, through the window: Qt turns the second press
+  // into a double-click event for the widget.
+  static void doubleClick(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    QWindow* window = widget->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, widget->mapTo(widget->window(), widget->rect().center()));
     flush();
   }
 

@@ -204,6 +204,8 @@ TEST_F(HintWindow, ARightPressThatOpensTheMenuStartsNoDrag) {
   flush();
   QTest::mouseMove(boardWindow(), QPoint(100, 340));
   EXPECT_EQ(boardWindow()->pos(), start);
+  // QTest keeps the buttons it pressed for the tests after this one.
+  QTest::mouseRelease(boardWindow(), Qt::RightButton, {}, QPoint(100, 340));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ TEST_F(OptionsWindow, OpensWithTheChosenColourNamedInItsColour) {
   }
   for (const char* onOff : {"Label6", "Label5", "Label13", "Label14", "Label26", "Label27"})
     EXPECT_EQ(label(onOff)->text(), "On") << onOff;
+  for (const char* caption : {"Label11", "Label12"}) EXPECT_EQ(label(caption)->text(), "Legal Move Indicators are");
 }
 
 TEST_F(OptionsWindow, AColourOutsideOneToFiveNamesNoneAndTheBoardIsOrange) {
@@ -89,6 +90,14 @@ TEST_F(OptionsWindow, ASwitchClickedTwiceShowsItsFirstWordAgain) {
     QTest::mouseMove(label(s.white));
     EXPECT_EQ(textColour(label(s.white)), kWhite);
   }
+}
+
+// The second press of a double-click counted as a click of its own: a switch flipped back.
+TEST_F(OptionsWindow, ADoubleClickFlipsASwitchOnce) {
+  open();
+  doubleClick(label("Label6"));
+  EXPECT_EQ(label("Label6")->text(), "Off");
+  EXPECT_FALSE(app->settings().sounds);
 }
 
 TEST_F(OptionsWindow, NewStartPositionYesLosesTheGameAndWritesNothing) {

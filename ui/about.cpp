@@ -10,10 +10,13 @@
 
 namespace trelk {
 
-About::About(App& app) : PictureWindow("about", layout::about::kSize), app_(app) {
+About::About(App& app) : PictureWindow("about", QStringLiteral("About Trelk"), layout::about::kSize), app_(app) {
   setPicture(art::kAbout);
   auto* panel = new ClickSpot(this, QStringLiteral("Label1"), twipRect(layout::about::kPanel));
+  panel->setAccessibleName(QStringLiteral("Back to options"));
   connect(panel, &ClickSpot::clicked, &app, &App::aboutClosed);
+  addKeys({{Qt::Key_Escape, [&app] { app.aboutClosed(); }}});
+  connect(this, &PictureWindow::closeRequested, &app, &App::aboutClosed);
 }
 
 void About::load() {

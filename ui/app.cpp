@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTime>
@@ -23,6 +25,7 @@
 #include "ui/nameme.h"
 #include "ui/options.h"
 #include "ui/picturewindow.h"
+#include "ui/singleinstance.h"
 #include "ui/title.h"
 
 namespace trelk {
@@ -32,6 +35,11 @@ namespace {
 std::filesystem::path toPath(const QString& dir) { return std::filesystem::path(dir.toStdString()); }
 
 }  // namespace
+
+QByteArray preferredPlatform(const QByteArray& chosen, const QByteArray& display) {
+  if (!chosen.isEmpty() || display.isEmpty()) return {};
+  return QByteArrayLiteral("xcb;wayland");
+}
 
 bool canWriteIn(const QString& dir) { return whyNotWritable(toPath(dir)) == 0; }
 
@@ -45,6 +53,7 @@ Environment systemEnvironment(const QString& programDir, const std::function<boo
   env.makeMixer = [programDir] { return makeWaveMixer(programDir); };
   static MessageBoxes boxes;
   env.dialogs = &boxes;
+  env.transientDialogs = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
   return env;
 }
 
@@ -71,9 +80,13 @@ Busted* App::busted() const { return busted_; }
 QString App::programFile(const char* name) const { return QDir(env_.programDir).filePath(name); }
 
 template <class W>
-W* App::show(QPointer<W>& window) {
+W* App::show(QPointer<W>& window, QWidget* over) {
   if (!window) {
     window = new W(*this);
+    if (env_.transientDialogs && over && over->isVisible()) {
+      window->winId();
+      window->windowHandle()->setTransientParent(over->windowHandle());
+    }
     window->load();
   }
   window->show();
@@ -110,6 +123,16 @@ void App::splashDone() {
   unload(title_);
 }
 
+void App::nameClosed() {
+  if (!renaming_) {
+    endProgram();
+    return;
+  }
+  renaming_ = false;
+  if (nameme_) nameme_->hide();
+  unload(nameme_);
+}
+
 void App::nameEntered(const QString& text) {
   const std::string name = setplayername(ini_, settings_, text.toStdString());
   if (nameme_) nameme_->showName(QString::fromStdString(name));
@@ -139,17 +162,28 @@ void App::openOptions() {
 }
 
 void App::openHelp() {
-  show(help_);
+  show(help_, main_);
   if (main_) main_->setEnabled(false);
 }
 
 void App::askQuit() {
-  show(message_);
+  show(message_, main_);
   if (main_) main_->setEnabled(false);
+}
+
+void App::boardCloseRequested() {
+  if (main_ && main_->isEnabled())
+    askQuit();
+  else
+    raiseCurrentWindow(*this);
 }
 
 void App::quitYes() {
   if (message_) message_->hide();
+  endProgram();
+}
+
+void App::endProgram() {
   unload(message_);
   unload(title_);
   unload(nameme_);
@@ -225,7 +259,7 @@ void App::chooseNewStart() {
 
 void App::changeName() {
   renaming_ = true;
-  show(nameme_);
+  show(nameme_, options_);
 }
 
 void App::aboutClosed() {
@@ -241,7 +275,7 @@ void addFlowActions(PictureWindow& window, App& app, std::initializer_list<FlowA
 
 // ---- how a game ends ---------------------------------------------------
 
-void App::stuckOfferShown() { show(busted_); }
+void App::stuckOfferShown() { show(busted_, main_); }
 
 void App::boardDisabled() {
   if (main_) main_->setEnabled(false);

@@ -39,6 +39,9 @@ struct Environment {
   std::function<std::unique_ptr<WaveMixer>()> makeMixer;
   Dialogs* dialogs = nullptr;
   int splashMs = 5000;
+  // The small windows over the board are its transients: where the program cannot place its
+  // windows (native Wayland), the compositor then puts them over it.
+  bool transientDialogs = false;
   QString contact = QStringLiteral("trelk@tamblo.example");  // shown when help.rtf is missing
 };
 
@@ -46,11 +49,18 @@ struct Environment {
 // bits are no answer for root, nor on every file system.
 bool canWriteIn(const QString& dir);
 
-// The real clock, calendar, sound and message boxes. The player's files stay beside the
+// The real clock, calendar, sound, message boxes and platform. The player's files stay beside the
 // program when `mayWrite` says the game can write there, else they go to the per-user data
 // directory (QStandardPaths::AppDataLocation), which App::start creates.
 Environment systemEnvironment(const QString& programDir,
                               const std::function<bool(const QString&)>& mayWrite = canWriteIn);
+
+// What to put in QT_QPA_PLATFORM before the QApplication is made. The windows centre themselves
+// and are dragged and widened in place, which needs window positions, which X11 gives and
+// Wayland does not: with an X display there (XWayland too) and no platform chosen
+// (`chosen`, the variable's own value), X11 first and Wayland if X11 fails; else empty, Qt's
+// own choice. A -platform argument still wins, as Qt reads it over the variable.
+QByteArray preferredPlatform(const QByteArray& chosen, const QByteArray& display);
 
 class App : public QObject, private EndListener {
   Q_OBJECT
@@ -83,15 +93,20 @@ class App : public QObject, private EndListener {
   Message* message() const;
   Busted* busted() const;
 
-  // The flow, one handler per event.
+  // The flow, one handler per event. A close request from the desktop counts as the window's
+  // own way out: the board's as "exit" (or, while a box is up, brings that box to the front),
+  // a box's as its "Close", "No" or back, the name window's while renaming as leaving the name
+  // as it was; the splash, name and start-position windows end the program.
   void splashDone();
   void nameEntered(const QString& text);
+  void nameClosed();
   void startChosen(int hole);
   void restart();
   void openBestTimes();
   void openOptions();
   void openHelp();
   void askQuit();
+  void boardCloseRequested();
   void quitYes();
   void quitNo();
   void stuckYes();
@@ -104,14 +119,18 @@ class App : public QObject, private EndListener {
   void chooseNewStart();
   void changeName();
   void aboutClosed();
+  // Every window goes and ended() is emitted; nothing is written.
+  void endProgram();
 
  signals:
   // "Quit?" was answered Yes: every window is gone and the program should end.
   void ended();
 
  private:
+  // Shows the window, loading it first when it is not loaded; a window loaded over `over`
+  // becomes its transient where Environment::transientDialogs says so.
   template <class W>
-  W* show(QPointer<W>& window);
+  W* show(QPointer<W>& window, QWidget* over = nullptr);
   template <class W>
   void unload(QPointer<W>& window);
   void unloadBoard();

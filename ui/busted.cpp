@@ -2,16 +2,17 @@
 
 #include "assets/art.h"
 #include "layout/windows.h"
+#include "ui/accessible.h"
 #include "ui/app.h"
 
 namespace trelk {
 
 namespace busted = layout::busted;
 
-Busted::Busted(App& app) : PictureWindow("busted", busted::kSize) {
+Busted::Busted(App& app) : PictureWindow("busted", QStringLiteral("Restart?"), busted::kSize) {
   const QString question = QStringLiteral("You can't really do much more from here...restart?");
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-  addLabel(this, {"Label1", question, busted::kQuestionShadow, 12, true, kBlack, false, centred, true});
+  hideFromScreenReaders(addLabel(this, {"Label1", question, busted::kQuestionShadow, 12, true, kBlack, false, centred, true}));
   addLabel(this, {"Label2", question, busted::kQuestion, 12, true, kWhite, false, centred, true});
   addFlowActions(*this, app,
                  {{{{"Label4", "Yes", busted::kYes.white, 12, true, kWhite, true, centred}, "Label3",
@@ -20,6 +21,12 @@ Busted::Busted(App& app) : PictureWindow("busted", busted::kSize) {
                   {{{"Label5", "No", busted::kNo.white, 12, true, kWhite, true, centred}, "Label6",
                     busted::kNo.shadow},
                    &App::stuckNo}});
+  // As the quit confirmation: a keyboard player meets this one too.
+  addKeys({{Qt::Key_Y, [&app] { app.stuckYes(); }},
+           {Qt::Key_Return, [&app] { app.stuckYes(); }},
+           {Qt::Key_N, [&app] { app.stuckNo(); }},
+           {Qt::Key_Escape, [&app] { app.stuckNo(); }}});
+  connect(this, &PictureWindow::closeRequested, &app, &App::stuckNo);
 }
 
 void Busted::load() {

@@ -1,11 +1,35 @@
 #include "ui/clickspot.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
+#include "ui/ring.h"
+
 namespace trelk {
 
 ClickSpot::ClickSpot(QWidget* parent, const QString& name, const QRect& place) : QWidget(parent) {
   setObjectName(name);
   setGeometry(place);
   setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void ClickSpot::setRing(bool ring) {
+  if (ring == ring_) return;
+  ring_ = ring;
+  update();
+  if (ring) announceFocus(this);
+}
+
+void ClickSpot::paintEvent(QPaintEvent*) {
+  if (!ring_) return;
+  // Only the window's outline is seen: the ring follows it, on the inside.
+  QRegion shown = window()->mask().translated(-mapTo(window(), QPoint(0, 0))) & rect();
+  if (shown.isEmpty()) shown = rect();
+  QPainterPath outline;
+  outline.addRegion(shown);
+  QPainter painter(this);
+  painter.setClipRegion(shown);
+  paintRingPath(painter, outline.simplified());
 }
 
 void ClickSpot::mousePressEvent(QMouseEvent* event) {
@@ -16,6 +40,11 @@ void ClickSpot::mousePressEvent(QMouseEvent* event) {
 void ClickSpot::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (click_.release(event, rect())) emit clicked();
+}
+
+void ClickSpot::mouseDoubleClickEvent(QMouseEvent* event) {
+  click_.cancel();
+  event->accept();
 }
 
 }  // namespace trelk

@@ -17,25 +17,42 @@ class ClickTracker {
     pressed_ = false;
     return click;
   }
+  // A double-click's second press: the release after it ends no click.
+  void cancel() { pressed_ = false; }
 
  private:
   bool pressed_ = false;
 };
 
+// Screen readers hear it as a button named by its accessibleName.
 class ClickSpot : public QWidget {
   Q_OBJECT
  public:
   ClickSpot(QWidget* parent, const QString& name, const QRect& place);
 
+  // Does what a click does: a screen reader's press action.
+  void press() { emit clicked(); }
+
+  // The ring of keyboard play, drawn inside the part of the spot its window shows. A spot
+  // that can have it is heard as focusable.
+  void setRingable(bool ringable) { ringable_ = ringable; }
+  bool ringable() const { return ringable_; }
+  void setRing(bool ring);
+  bool hasRing() const { return ring_; }
+
  signals:
   void clicked();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   ClickTracker click_;
+  bool ringable_ = false;
+  bool ring_ = false;
 };
 
 }  // namespace trelk

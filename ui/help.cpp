@@ -12,7 +12,7 @@ namespace trelk {
 
 namespace help = layout::help;
 
-Help::Help(App& app) : PictureWindow("help", help::kSize), app_(app) {
+Help::Help(App& app) : PictureWindow("help", QStringLiteral("Help"), help::kSize), app_(app) {
   setPicture(art::kHelp);
   richTextBox1_ = new QTextBrowser(this);
   richTextBox1_->setObjectName("RichTextBox1");
@@ -32,6 +32,8 @@ Help::Help(App& app) : PictureWindow("help", help::kSize), app_(app) {
   addFlowActions(*this, app,
                  {{{{"Label2", "Close", help::kClose.white, 9.75, true, kWhite}, "Label1", help::kClose.shadow},
                    &App::helpClosed}});
+  addKeys({{Qt::Key_Escape, [&app] { app.helpClosed(); }}});
+  connect(this, &PictureWindow::closeRequested, &app, &App::helpClosed);
 }
 
 void Help::load() {

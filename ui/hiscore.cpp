@@ -3,16 +3,17 @@
 #include "assets/art.h"
 #include "besttimes/besttimes.h"
 #include "layout/windows.h"
+#include "ui/accessible.h"
 #include "ui/app.h"
 
 namespace trelk {
 
 namespace hiscore = layout::hiscore;
 
-Hiscore::Hiscore(App& app) : PictureWindow("hiscore", hiscore::kSize), app_(app) {
+Hiscore::Hiscore(App& app) : PictureWindow("hiscore", QStringLiteral("Best Times"), hiscore::kSize), app_(app) {
   setPicture(art::kHiscore);
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-  addLabel(this, {"Label1", "Best Times", hiscore::kHeadingShadow, 15.75, true, kBlack, true, centred});
+  hideFromScreenReaders(addLabel(this, {"Label1", "Best Times", hiscore::kHeadingShadow, 15.75, true, kBlack, true, centred}));
   addLabel(this, {"Label2", "Best Times", hiscore::kHeading, 15.75, true, kWhite, true, centred});
   const LabelRow ranks[] = {
       {"first", "", hiscore::kRanks[0], 11.25, false, kNavy, true, centred},
@@ -29,6 +30,8 @@ Hiscore::Hiscore(App& app) : PictureWindow("hiscore", hiscore::kSize), app_(app)
                   {{{"Label14", "Close", hiscore::kClose.white, 11.25, true, kWhite, true, centred}, "Label13",
                     hiscore::kClose.shadow},
                    &App::bestTimesClosed}});
+  addKeys({{Qt::Key_Escape, [&app] { app.bestTimesClosed(); }}});
+  connect(this, &PictureWindow::closeRequested, &app, &App::bestTimesClosed);
 }
 
 void Hiscore::load() {

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "ui/accessible.h"
 #include "ui/twips.h"
 
 namespace trelk {
@@ -81,6 +82,21 @@ void ActionLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.release(event, rect())) emit clicked();
 }
 
+// The second press of a double-click came as a press of its own: a double-click is one click.
+void ActionLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  click_.cancel();
+  event->accept();
+}
+
+void ActionLabel::setChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
 ActionLabel* addActionLabel(QWidget* parent, const LabelRow& row) {
   auto* label = new ActionLabel(parent);
   setUp(label, row);
@@ -101,7 +117,9 @@ QLabel* addShadow(QWidget* parent, const LabelRow& white, const char* shadowName
   shadow.place.left = at.left;
   shadow.place.top = at.top;
   shadow.colour = kBlack;
-  return addLabel(parent, shadow);
+  QLabel* label = addLabel(parent, shadow);
+  hideFromScreenReaders(label);
+  return label;
 }
 
 // The shadow first, so the white copy lies above it; setCaption finds the shadow again.

@@ -2,6 +2,7 @@
 // action labels that turn silver under the pointer.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QLabel>
 
@@ -46,6 +47,16 @@ class ActionLabel : public QLabel {
   // A clickable label that keeps its colour (the clock, the On/Off switches).
   void setLights(bool lights) { lights_ = lights; }
 
+  // What a screen reader is told the label is: a Button (the default), a CheckBox (the On/Off
+  // switches, checked as setChecked says) or StaticText that can be pressed (the clock).
+  void setAccessibleRole(QAccessible::Role role) { role_ = role; }
+  QAccessible::Role accessibleRole() const { return role_; }
+  void setChecked(bool checked);
+  bool isChecked() const { return checked_; }
+
+  // Does what a click does: a screen reader's press action.
+  void press() { emit clicked(); }
+
  signals:
   void clicked();
 
@@ -53,10 +64,13 @@ class ActionLabel : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   bool lit_ = false;
   bool lights_ = true;
+  QAccessible::Role role_ = QAccessible::Button;
+  bool checked_ = false;
   ClickTracker click_;
 };
 
@@ -65,7 +79,7 @@ ActionLabel* addActionLabel(QWidget* parent, const LabelRow& row);
 ActionLabel* addClickLabel(QWidget* parent, const LabelRow& row);
 
 // A black copy named `shadowName` at `shadowAt` first, then the white one above it: the white
-// text gets a drop shadow. Returns the white copy.
+// text gets a drop shadow. Returns the white copy. Screen readers hear only the white copy.
 QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt);
 ActionLabel* addShadowedAction(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt);
 // The same, for a clickable label that does not light.

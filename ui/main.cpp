@@ -15,7 +15,9 @@
 #include "store/settingsio.h"
 #include "ui/app.h"
 #include "ui/boardmenu.h"
+#include "ui/accessible.h"
 #include "ui/clickspot.h"
+#include "ui/ring.h"
 #include "ui/trace.h"
 #include "ui/twips.h"
 
@@ -54,16 +56,13 @@ void HoleBox::setRing(bool ring) {
   if (ring == ring_) return;
   ring_ = ring;
   update();
+  if (ring) announceFocus(this);
 }
 
 void HoleBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (picture_) painter.drawPixmap(0, 0, *picture_);
-  if (ring_) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 226, 120, 230), 2.5));
-    painter.drawEllipse(QRectF(2, 2, 28, 28));
-  }
+  if (ring_) paintRing(painter, QRectF(0, 0, kRingBox, kRingBox));
 }
 
 void HoleBox::mousePressEvent(QMouseEvent* event) {
@@ -82,8 +81,10 @@ void HoleBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 Main::Main(App& app)
-    : PictureWindow("main", board::kSize, Kind::Taskbar), app_(app), clockTimer_(this), countdownTimer_(this) {
-  setWindowTitle(QStringLiteral("TAMBLO!'s Trelk"));
+    : PictureWindow("main", QStringLiteral("TAMBLO!'s Trelk"), board::kSize, Kind::Taskbar),
+      app_(app),
+      clockTimer_(this),
+      countdownTimer_(this) {
   QIcon icon;
   for (const char* size : art::kIcons) icon.addFile(QString::fromLatin1(size));
   setWindowIcon(icon);
@@ -101,30 +102,32 @@ Main::Main(App& app)
 
   moveList_ = new QListWidget(this);
   moveList_->setObjectName("List1");
+  moveList_->setAccessibleName(QStringLiteral("Moves"));
   moveList_->setGeometry(twipRect(board::kMoveList));
   moveList_->setFont(arial(9.75, true));
   moveList_->setFrameShape(QFrame::NoFrame);
   moveList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   moveList_->setFocusPolicy(Qt::NoFocus);
   moveList_->setUniformItemSizes(true);  // one line each: a new move is laid out without measuring the rest
-  moveList_->setAttribute(Qt::WA_TranslucentBackground);
-  moveList_->viewport()->setAutoFillBackground(false);
-  // The move list is carved into the wooden panel: dark ink, a soft band for the selection.
+  // The list box in the system's colours, so a dark or high-contrast theme shows through; only
+  // its frame and its slim scroll bar are the board's.
   moveList_->setStyleSheet(QStringLiteral(
-      "QListWidget { background: transparent; color: rgb(255, 244, 220); }"
-      "QListWidget { outline: 0; }"
+      "QListWidget { background: palette(base); color: palette(text); outline: 0;"
+      "  border: 1px solid rgb(52, 28, 12); border-radius: 3px; }"
       "QListWidget::item { padding: 1px 3px; margin: 0; border: 0; }"
-      "QListWidget::item:selected { background: rgba(0, 0, 0, 70); color: white; border-radius: 3px; padding: 1px 3px; margin: 0; border: 0; }"
-      "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
-      "QScrollBar::handle:vertical { background: rgba(60, 30, 10, 140); border-radius: 4px; min-height: 16px; }"
+      "QListWidget::item:selected { background: palette(highlight); color: palette(highlighted-text); }"
+      "QScrollBar:vertical { background: palette(base); width: 8px; margin: 0; }"
+      "QScrollBar::handle:vertical { background: palette(mid); border-radius: 4px; min-height: 16px; }"
       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
-      "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
+      "QScrollBar::add-page, QScrollBar::sub-page { background: palette(base); }"));
   connect(moveList_, &QListWidget::currentRowChanged, this, [this](int row) { app_.game().selectMoveLine(row); });
 
   countdown_ = addLabel(this, {"Label14", "Ready...", board::kCountdown, 14.25, true, kWhite, false});
   clock_ = addClickLabel(this, {"Timelbl", "00:00:00", board::kClock, 12, false, kWhite, true,
                                 Qt::AlignHCenter | Qt::AlignTop});
-  connect(static_cast<ActionLabel*>(clock_), &ActionLabel::clicked, this, &Main::widen);
+  auto* clock = static_cast<ActionLabel*>(clock_);
+  clock->setAccessibleRole(QAccessible::StaticText);
+  connect(clock, &ActionLabel::clicked, this, &Main::widen);
 
   connect(addAction({{"Label12", "undo last move", board::kUndo.white, 9.75, true, kWhite}, "Label13",
                      board::kUndo.shadow}),
@@ -142,8 +145,10 @@ Main::Main(App& app)
 
   auto* minimise = new ClickSpot(this, QStringLiteral("Label15"), twipRect(board::kMinimise));
   minimise->setToolTip(QStringLiteral("Minimize"));
+  minimise->setAccessibleName(QStringLiteral("Minimize"));
   connect(minimise, &ClickSpot::clicked, this, &QWidget::showMinimized);
   auto* clockSpot = new ClickSpot(this, QStringLiteral("Label11"), twipRect(board::kClockSwitch));
+  hideFromScreenReaders(clockSpot);
   connect(clockSpot, &ClickSpot::clicked, this, [this] { app_.game().clockSwitch(); });
 
   clockTimer_.setObjectName("Timer1");
@@ -153,8 +158,10 @@ Main::Main(App& app)
   connect(&clockTimer_, &QTimer::timeout, this, [this] { app_.game().clockTick(app_.env().timeOfDay()); });
   connect(&countdownTimer_, &QTimer::timeout, this, [this] { app_.game().countdownTick(app_.env().timeOfDay()); });
   connect(this, &PictureWindow::backgroundMoved, this, &Main::backgroundMove);
-  setFocusPolicy(Qt::StrongFocus);
-  for (QLabel* label : findChildren<QLabel*>()) label->setAccessibleName(label->text());
+  addKeys({{Qt::Key_F1, [&app] { app.openHelp(); }},
+           {Qt::CTRL | Qt::Key_Q, [&app] { app.askQuit(); }},
+           {Qt::CTRL | Qt::Key_Z, [this] { undo(); }}});
+  connect(this, &PictureWindow::closeRequested, &app, &App::boardCloseRequested);
 }
 
 Main::~Main() = default;
@@ -357,21 +364,7 @@ void Main::keyPressEvent(QKeyEvent* event) {
 }
 
 void Main::moveRing(int key) {
-  static constexpr int kFirsts[] = {0, 5, 9, 12, 14};
-  int next = 0;
-  if (keyHole_ >= 0) {
-    int row = 4;
-    while (kFirsts[row] > keyHole_) --row;
-    const int place = keyHole_ - kFirsts[row];
-    const int rowSize = 5 - row;
-    switch (key) {
-      case Qt::Key_Left: next = kFirsts[row] + (place + rowSize - 1) % rowSize; break;
-      case Qt::Key_Right: next = kFirsts[row] + (place + 1) % rowSize; break;
-      // A hole sits between two of the row above; up goes to the left one.
-      case Qt::Key_Up: next = row == 0 ? keyHole_ : kFirsts[row - 1] + place; break;
-      default: next = row == 4 ? keyHole_ : kFirsts[row + 1] + std::min(place, 3 - row); break;
-    }
-  }
+  const int next = ringStep(keyHole_, key);
   if (keyHole_ >= 0) holes_[static_cast<std::size_t>(keyHole_)]->setRing(false);
   keyHole_ = next;
   holes_[static_cast<std::size_t>(keyHole_)]->setRing(true);

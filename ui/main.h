@@ -29,9 +29,13 @@ class HoleBox : public QWidget {
   HoleBox(QWidget* parent, int hole);
   void setPicture(const QPixmap* picture);
   const QPixmap* picture() const { return picture_; }
+  // The size of the box the ring is drawn in, a hole's picture.
+  static constexpr int kRingBox = 32;
   // The ring of keyboard play; a mouse player never sees it.
   void setRing(bool ring);
   bool hasRing() const { return ring_; }
+  // Does what a click does: a screen reader's press action.
+  void press() { emit clicked(hole_); }
 
  signals:
   void clicked(int hole);
@@ -50,7 +54,9 @@ class HoleBox : public QWidget {
   bool ring_ = false;
 };
 
-// The board window shows the game from its load to its unload (App::unloadBoard).
+// The board window shows the game from its load to its unload (App::unloadBoard). Keys: the
+// arrows move the ring, Space or Enter clicks the ringed hole, U or Ctrl+Z undoes, R restarts,
+// H hints, Esc or Ctrl+Q asks to quit, F1 opens help.
 class Main : public PictureWindow, private BoardListener {
   Q_OBJECT
  public:

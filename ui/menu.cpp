@@ -4,22 +4,39 @@
 #include "layout/windows.h"
 #include "ui/app.h"
 #include "ui/clickspot.h"
+#include "ui/ring.h"
 #include "ui/twips.h"
 
 namespace trelk {
 
-Menu::Menu(App& app) : PictureWindow("menu", layout::menu::kSize), app_(app) {
+Menu::Menu(App& app) : PictureWindow("menu", QStringLiteral("Choose your starting position"), layout::menu::kSize), app_(app) {
   setPicture(art::kMenu);
   for (int i = 0; i < 15; ++i) {
     auto* spot = new ClickSpot(this, QStringLiteral("Label1(%1)").arg(i),
                                twipRect(layout::menu::kSpots[static_cast<std::size_t>(i)]));
+    spot->setAccessibleName(QStringLiteral("Start with hole %1 empty").arg(i + 1));
+    spot->setRingable(true);
+    spots_[static_cast<std::size_t>(i)] = spot;
     connect(spot, &ClickSpot::clicked, this, [this, i] { app_.startChosen(i); });
   }
+  auto choose = [this] {
+    if (ring_ >= 0) app_.startChosen(ring_);
+  };
+  addKeys({{Qt::Key_Return, choose}, {Qt::Key_Space, choose}});
+  for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+    addKeys({{key, [this, key] { moveRing(key); }}});
+  connect(this, &PictureWindow::closeRequested, &app, &App::endProgram);
 }
 
 void Menu::load() {
   shape();
   centre();
+}
+
+void Menu::moveRing(int key) {
+  if (ring_ >= 0) spots_[static_cast<std::size_t>(ring_)]->setRing(false);
+  ring_ = ringStep(ring_, key);
+  spots_[static_cast<std::size_t>(ring_)]->setRing(true);
 }
 
 }  // namespace trelk

@@ -1,11 +1,15 @@
-// The start-position window: fifteen small boards, one per start hole.
+// The start-position window: fifteen small boards, one per start hole. The arrow keys move a
+// ring over them, and Enter or Space chooses the ringed one.
 #pragma once
+
+#include <array>
 
 #include "ui/picturewindow.h"
 
 namespace trelk {
 
 class App;
+class ClickSpot;
 
 class Menu : public PictureWindow {
   Q_OBJECT
@@ -13,8 +17,16 @@ class Menu : public PictureWindow {
   explicit Menu(App& app);
   void load();
 
+  ClickSpot* spot(int index) const { return spots_[static_cast<std::size_t>(index)]; }
+  // The start hole with the ring, -1 before the first arrow key.
+  int ringed() const { return ring_; }
+
  private:
+  void moveRing(int key);
+
   App& app_;
+  std::array<ClickSpot*, 15> spots_{};
+  int ring_ = -1;
 };
 
 }  // namespace trelk

@@ -8,7 +8,7 @@ namespace trelk {
 
 namespace message = layout::message;
 
-Message::Message(App& app) : PictureWindow("message", message::kSize) {
+Message::Message(App& app) : PictureWindow("message", QStringLiteral("Quit?"), message::kSize) {
   setPicture(art::kMessage);
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
   addShadowed(this, {"Label2", "Quit?", message::kQuestion.white, 14.25, true, kWhite, true, centred}, "Label1",
@@ -20,6 +20,11 @@ Message::Message(App& app) : PictureWindow("message", message::kSize) {
                   {{{"Label6", "No", message::kNo.white, 14.25, true, kWhite, true, centred}, "Label5",
                     message::kNo.shadow},
                    &App::quitNo}});
+  addKeys({{Qt::Key_Y, [&app] { app.quitYes(); }},
+           {Qt::Key_Return, [&app] { app.quitYes(); }},
+           {Qt::Key_N, [&app] { app.quitNo(); }},
+           {Qt::Key_Escape, [&app] { app.quitNo(); }}});
+  connect(this, &PictureWindow::closeRequested, &app, &App::quitNo);
 }
 
 void Message::load() { centre(); }

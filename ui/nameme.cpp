@@ -1,6 +1,8 @@
 #include "ui/nameme.h"
 
 #include <QLineEdit>
+#include <QValidator>
+#include <algorithm>
 
 #include "assets/art.h"
 #include "layout/windows.h"
@@ -12,18 +14,33 @@ namespace trelk {
 
 namespace nameme = layout::nameme;
 
-Nameme::Nameme(App& app) : PictureWindow("nameme", nameme::kSize), app_(app) {
+// Typing makes no name longer than eight characters, while a longer stored name is shown
+// whole: its length is the limit until the player shortens it.
+class NameLimit : public QValidator {
+ public:
+  using QValidator::QValidator;
+  int limit = Nameme::kTypedLength;
+  State validate(QString& input, int&) const override { return input.size() <= limit ? Acceptable : Invalid; }
+};
+
+Nameme::Nameme(App& app) : PictureWindow("nameme", QStringLiteral("Your name"), nameme::kSize), app_(app) {
   addShadowed(this, {"Label4", "Your name...", nameme::kPrompt.white, 9.75, true, kWhite}, "Label3",
               nameme::kPrompt.shadow);
   text1_ = new QLineEdit(this);
   text1_->setObjectName("Text1");
-  text1_->setMaxLength(8);
+  text1_->setAccessibleName(QStringLiteral("Your name"));
+  limit_ = new NameLimit(text1_);
+  text1_->setValidator(limit_);
   text1_->setFont(arial(12, true));
   text1_->setGeometry(twipRect(nameme::kNameBox));
   addShadowed(this, {"Label1", "and hit enter.", nameme::kHint.white, 8.25, false, kWhite}, "Label2",
               nameme::kHint.shadow);
+  connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    limit_->limit = std::max<int>(kTypedLength, static_cast<int>(text.size()));
+  });
   // Enter (character 13) ends the entry; every other key only edits the text.
   connect(text1_, &QLineEdit::returnPressed, this, [this] { app_.nameEntered(text1_->text()); });
+  connect(this, &PictureWindow::closeRequested, &app, &App::nameClosed);
 }
 
 void Nameme::load() {
@@ -33,6 +50,9 @@ void Nameme::load() {
   text1_->setFocus();
 }
 
-void Nameme::showName(const QString& name) { text1_->setText(name); }
+void Nameme::showName(const QString& name) {
+  limit_->limit = std::max<int>(kTypedLength, static_cast<int>(name.size()));
+  text1_->setText(name);
+}
 
 }  // namespace trelk

@@ -1,4 +1,4 @@
-// The name window: "Your name..." and a box of at most eight characters.
+// The name window: "Your name..." and a box that takes at most eight typed characters.
 #pragma once
 
 #include "ui/picturewindow.h"
@@ -8,17 +8,22 @@ class QLineEdit;
 namespace trelk {
 
 class App;
+class NameLimit;
 
 class Nameme : public PictureWindow {
   Q_OBJECT
  public:
+  static constexpr int kTypedLength = 8;
+
   explicit Nameme(App& app);
   void load();
+  // Shows `name` whole, however long; typing cannot lengthen it.
   void showName(const QString& name);
 
  private:
   App& app_;
   QLineEdit* text1_;
+  NameLimit* limit_;
 };
 
 }  // namespace trelk

@@ -4,6 +4,7 @@
 
 #include "assets/art.h"
 #include "layout/windows.h"
+#include "ui/accessible.h"
 #include "ui/app.h"
 #include "ui/clickspot.h"
 #include "ui/main.h"
@@ -45,7 +46,7 @@ struct Switch {
 
 const Switch kSwitches[] = {
     {"Label4", "Label3", "Sounds are", "Label6", "Label5", &Settings::sounds},
-    {"Label11", "Label12", "Legal Move Inicators are", "Label13", "Label14", &Settings::indicators},
+    {"Label11", "Label12", "Legal Move Indicators are", "Label13", "Label14", &Settings::indicators},
     {"Label24", "Label25", "Peg Identifiers are", "Label26", "Label27", &Settings::identifiers},
 };
 
@@ -67,7 +68,7 @@ class PictureSpot : public ClickSpot {
 
 }  // namespace
 
-Options::Options(App& app) : PictureWindow("options", options::kSize), app_(app) {
+Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"), options::kSize), app_(app) {
   setPicture(art::kOptions);
   addShadowed(this, {"Label2", "Change peg color...", options::kColourHeading.white, 9.75, true, kWhite}, "Label1",
               options::kColourHeading.shadow);
@@ -76,8 +77,10 @@ Options::Options(App& app) : PictureWindow("options", options::kSize), app_(app)
     const Colour& c = kColours[n - 1];
     const options::Colour& place = options::kColours[static_cast<std::size_t>(n - 1)];
     auto* image = new PictureSpot(this, c.image, twipRect(place.cup), c.peg);
+    image->setAccessibleName(QString::fromLatin1(c.text));
     connect(image, &ClickSpot::clicked, this, [this, n] { chooseColour(n); });
-    addLabel(this, {c.black, c.text, place.name.shadowRect(), 9, true, kBlack});
+    // The black name is the coloured one's shadow; the picture carries the name.
+    hideFromScreenReaders(addLabel(this, {c.black, c.text, place.name.shadowRect(), 9, true, kBlack}));
     colourNames_[static_cast<std::size_t>(n - 1)] =
         addLabel(this, {c.name, c.text, place.name.white, 9, true, c.colour});
   }
@@ -89,6 +92,9 @@ Options::Options(App& app) : PictureWindow("options", options::kSize), app_(app)
                 place.caption.shadow);
     ActionLabel* onOff = addShadowedClick(this, {s.onOff, "On", place.onOff.white, 14.25, true, kWhite},
                                           s.onOffShadow, place.onOff.shadow);
+    onOff->setAccessibleRole(QAccessible::CheckBox);
+    // Heard as "Sounds", checked or not.
+    onOff->setAccessibleName(QString::fromLatin1(s.text).chopped(4));
     switches_[i] = onOff;
     connect(onOff, &ActionLabel::clicked, this, [this, setting = s.setting] {
       bool& on = app_.settings().*setting;
@@ -109,6 +115,8 @@ Options::Options(App& app) : PictureWindow("options", options::kSize), app_(app)
         &App::openAbout},
        {{{"Label8", "Close", options::kClose.white, 9.75, true, kWhite}, "Label7", options::kClose.shadow},
         &App::optionsClosed}});
+  addKeys({{Qt::Key_Escape, [&app] { app.optionsClosed(); }}});
+  connect(this, &PictureWindow::closeRequested, &app, &App::optionsClosed);
 }
 
 void Options::load() {
@@ -126,8 +134,11 @@ void Options::chooseColour(int colour) {
 }
 
 void Options::showSwitches() {
-  for (std::size_t i = 0; i < switches_.size(); ++i)
-    setCaption(switches_[i], app_.settings().*kSwitches[i].setting ? "On" : "Off");
+  for (std::size_t i = 0; i < switches_.size(); ++i) {
+    const bool on = app_.settings().*kSwitches[i].setting;
+    setCaption(switches_[i], on ? "On" : "Off");
+    switches_[i]->setChecked(on);
+  }
 }
 
 }  // namespace trelk

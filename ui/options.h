@@ -21,7 +21,7 @@ class Options : public PictureWindow {
 
   App& app_;
   std::array<QLabel*, 5> colourNames_{};  // the coloured copies, shown for the chosen colour
-  std::array<QLabel*, 3> switches_{};     // the white "On"/"Off" labels: sounds, indicators, identifiers
+  std::array<ActionLabel*, 3> switches_{};     // the white "On"/"Off" labels: sounds, indicators, identifiers
 };
 
 }  // namespace trelk

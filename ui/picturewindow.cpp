@@ -1,20 +1,27 @@
 #include "ui/picturewindow.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
+#include "ui/accessible.h"
 #include "ui/shaper.h"
 #include "ui/trace.h"
 #include "ui/twips.h"
 
 namespace trelk {
 
-PictureWindow::PictureWindow(const char* name, layout::Size size, Kind kind, QWidget* parent)
+PictureWindow::PictureWindow(const char* name, const QString& title, layout::Size size, Kind kind, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | (kind == Kind::Taskbar ? Qt::Window : Qt::Tool)) {
+  installAccessibility();
   setObjectName(name);
+  setWindowTitle(title);
+  setAccessibleName(title);
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
   setFixedSize(twipSize(size));
@@ -49,6 +56,29 @@ void PictureWindow::showEvent(QShowEvent* event) {
     setProperty("trelkScreenWatch", true);
     connect(window, &QWindow::screenChanged, this, [this] { applyMask(); });
   }
+  // A keyboard player never has to click a window first.
+  if (!focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// The window stays until the flow's answer to the request hides or unloads it.
+void PictureWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  emit closeRequested();
+}
+
+void PictureWindow::addKeys(std::initializer_list<WindowKey> keys) { keys_.insert(keys_.end(), keys); }
+
+void PictureWindow::keyPressEvent(QKeyEvent* event) {
+  Qt::Key key = Qt::Key(event->key());
+  if (key == Qt::Key_Enter) key = Qt::Key_Return;
+  const QKeyCombination pressed(event->modifiers() & ~Qt::KeypadModifier, key);
+  for (const WindowKey& k : keys_)
+    if (k.key == pressed) {
+      event->accept();
+      k.run();
+      return;
+    }
+  QWidget::keyPressEvent(event);
 }
 
 ActionLabel* PictureWindow::addAction(const ActionRow& row) {

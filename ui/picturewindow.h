@@ -2,9 +2,13 @@
 // screen, optionally cut to the outline of its picture.
 #pragma once
 
+#include <QKeyCombination>
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "layout/geometry.h"
 #include "ui/labels.h"
@@ -18,13 +22,24 @@ struct ActionRow {
   layout::Point shadowAt;
 };
 
+// A key of a window and what it does, as a click on one of its labels would.
+struct WindowKey {
+  QKeyCombination key;
+  std::function<void()> run;
+};
+
+// Closing one from the desktop (Alt+F4, a window list) only asks: closeRequested() leads to
+// the answer the flow gives, which hides or unloads the window itself. The window takes the
+// keyboard when it is shown.
 class PictureWindow : public QWidget {
   Q_OBJECT
  public:
   enum class Kind { Tool, Taskbar };
 
-  // A window named `name` (its objectName), of `size` in twips; its picture comes with setPicture.
-  PictureWindow(const char* name, layout::Size size, Kind kind = Kind::Tool, QWidget* parent = nullptr);
+  // A window named `name` (its objectName), of `size` in twips, called `title` by the desktop
+  // and by screen readers; its picture comes with setPicture.
+  PictureWindow(const char* name, const QString& title, layout::Size size, Kind kind = Kind::Tool,
+                QWidget* parent = nullptr);
 
   // The background picture, a resource such as ":/art/board.png"; its @2x copy is used on HiDPI
   // screens.
@@ -41,14 +56,21 @@ class PictureWindow : public QWidget {
   // Adds a lit action label with its shadow; moving over the background turns it white again.
   ActionLabel* addAction(const ActionRow& row);
 
+  // Keys the window answers, wherever its keyboard focus is. The keypad's Enter counts as Enter.
+  void addKeys(std::initializer_list<WindowKey> keys);
+
  signals:
   // The pointer moved over the background, where no control lies (window pixels).
   void backgroundMoved(QPoint pos);
+  // The desktop asked to close the window.
+  void closeRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void applyMask();
@@ -57,6 +79,7 @@ class PictureWindow : public QWidget {
   QPixmap picture_;
   bool shaped_ = false;
   QList<ActionLabel*> lit_;
+  std::vector<WindowKey> keys_;
 };
 
 }  // namespace trelk

@@ -7,11 +7,12 @@
 
 namespace trelk {
 
-Title::Title(App& app) : PictureWindow("title", layout::title::kSize), app_(app), timer1_(this) {
+Title::Title(App& app) : PictureWindow("title", QStringLiteral("TAMBLO!'s Trelk"), layout::title::kSize), app_(app), timer1_(this) {
   setPicture(art::kTitle);
   timer1_.setObjectName("Timer1");
   timer1_.setInterval(app.env().splashMs);
   connect(&timer1_, &QTimer::timeout, this, [this] { app_.splashDone(); });
+  connect(this, &PictureWindow::closeRequested, &app, &App::endProgram);
 }
 
 void Title::load() {

@@ -9,10 +9,14 @@
 
 int main(int argc, char** argv) {
   trelk::trace("start");
+  const QByteArray platform = trelk::preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
+  if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("trelk"));
   QApplication::setOrganizationName(QStringLiteral("TAMBLO"));
   QApplication::setApplicationDisplayName(QStringLiteral("TAMBLO!'s Trelk"));
+  // Wayland shells find the game's name and icon through its menu entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("com.tamblo.Trelk"));
   // The board, options and best-times windows hide while others show; the program ends only
   // through "Quit?".
   QApplication::setQuitOnLastWindowClosed(false);

@@ -171,7 +171,9 @@ def click(x, y):
 
 def park_pointer():
     """Off every window, so no hover label covers a hole."""
-    run("xdotool", "mousemove", "--sync", "0", "0")
+    # A --sync move to where the pointer already is waits for a motion that never comes.
+    if not run("xdotool", "getmouselocation", check=False).stdout.startswith("x:0 y:0 "):
+        run("xdotool", "mousemove", "--sync", "0", "0")
 
 
 class Game:
@@ -467,13 +469,16 @@ class Scenario:
                               otherwise; skipped when the runner is not root
     package                   plays the game the Debian package installed, so only
                               tests/package/run.sh runs it and --list leaves it out
+    desktop(tmp, env)         starts what the game runs in (a window manager, a compositor)
+                              before the game, sets env to suit, and returns the processes that
+                              the run stops at its end
     """
 
     def __init__(self, name, play, files=PROGRAM_FILES, setup=None, needs=(), sound=False, launcher=False,
-                 player=False, package=False):
+                 player=False, package=False, desktop=None):
         self.name, self.play, self.files, self.setup = name, play, files, setup
         self.needs, self.sound, self.launcher, self.player = needs, sound, launcher, player
-        self.package = package
+        self.package, self.desktop = package, desktop
 
 
 # The ordinary user that `player` scenarios run the game as.

@@ -98,6 +98,7 @@ def main():
     shutil.rmtree(args.artifacts, ignore_errors=True)
     screen = Screen(args.artifacts)
     pulse = None
+    desktop = []
     with tempfile.TemporaryDirectory(prefix="trelk-e2e-") as tmp:
         game = None
         try:
@@ -115,6 +116,8 @@ def main():
                 env["PULSE_SERVER"] = args.pulse_server
             if chosen.player:
                 command = as_player(command, env, tmp)
+            if chosen.desktop:
+                desktop = chosen.desktop(tmp, env)
             game = Game(command, program_dir, screen, env)
             chosen.play(game, args)
         except (Failure, subprocess.CalledProcessError) as error:
@@ -128,6 +131,13 @@ def main():
             if pulse:
                 pulse.terminate()
                 pulse.wait()
+            for process in reversed(desktop):
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
     say(f"{label}: passed")
     return 0
 

@@ -1,0 +1,218 @@
+// What a screen reader finds in the windows, walked as it walks them: from a window's interface
+// down through its children, each control by its name, pressed through its action.
+#include <QAccessible>
+#include <map>
+
+#include "tests/gui_fixture.h"
+
+namespace trelk::test {
+namespace {
+
+class ScreenReader : public GuiTest {
+ public:
+  // Every interface under `window`, depth first, with how often each name was found.
+  struct Tree {
+    std::map<QString, QAccessibleInterface*> byName;
+    std::map<QString, int> count;
+    QStringList objects;  // the objectNames met
+  };
+  static Tree walk(QWidget* window) {
+    Tree tree;
+    std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
+      for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child) continue;
+        const QString name = child->text(QAccessible::Name);
+        tree.byName[name] = child;
+        ++tree.count[name];
+        if (child->object()) tree.objects << child->object()->objectName();
+        visit(child);
+      }
+    };
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    EXPECT_NE(root, nullptr);
+    if (root) visit(root);
+    return tree;
+  }
+
+  // The control called `name` in `window`, found by walking.
+  static QAccessibleInterface* find(QWidget* window, const QString& name) {
+    Tree tree = walk(window);
+    auto it = tree.byName.find(name);
+    if (it == tree.byName.end()) {
+      ADD_FAILURE() << "no control named " << name.toStdString();
+      return nullptr;
+    }
+    return it->second;
+  }
+
+  static void press(QWidget* window, const QString& name, const QString& action = QAccessibleActionInterface::pressAction()) {
+    QAccessibleInterface* control = find(window, name);
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->actionInterface(), nullptr) << name.toStdString();
+    ASSERT_TRUE(control->actionInterface()->actionNames().contains(action)) << name.toStdString();
+    control->actionInterface()->doAction(action);
+    flush();
+  }
+
+};
+
+TEST_F(ScreenReader, BoardHasEachControlOnceByNameAndRoleAndNoShadow) {
+  toBoard(3);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(boardWindow())->text(QAccessible::Name), "TAMBLO!'s Trelk");
+  const Tree tree = walk(boardWindow());
+  struct Control {
+    const char* name;
+    QAccessible::Role role;
+    bool pressable;
+  } controls[] = {
+      {"Peg 1", QAccessible::Button, true},           {"Hole 4", QAccessible::Button, true},
+      {"Peg 15", QAccessible::Button, true},          {"undo last move", QAccessible::Button, true},
+      {"restart", QAccessible::Button, true},         {"best times", QAccessible::Button, true},
+      {"options", QAccessible::Button, true},         {"help", QAccessible::Button, true},
+      {"exit", QAccessible::Button, true},            {"Minimize", QAccessible::Button, true},
+      {"Ready...", QAccessible::StaticText, false},   {"00:00:00", QAccessible::StaticText, true},
+      {"Moves", QAccessible::List, false},
+  };
+  for (const Control& c : controls) {
+    SCOPED_TRACE(c.name);
+    const auto it = tree.byName.find(QString::fromLatin1(c.name));
+    ASSERT_NE(it, tree.byName.end());
+    EXPECT_EQ(it->second->role(), c.role);
+    EXPECT_EQ(tree.count.at(it->first), 1);
+    const bool pressable = it->second->actionInterface() &&
+                           it->second->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(pressable, c.pressable);
+  }
+  // The holes take the keyboard's ring, so a reader hears them as focusable.
+  for (int i = 0; i < kHoleCount; ++i) {
+    QAccessibleInterface* hole = QAccessible::queryAccessibleInterface(boardWindow()->hole(i));
+    EXPECT_TRUE(hole->state().focusable) << i;
+    EXPECT_TRUE(tree.objects.contains(boardWindow()->hole(i)->objectName())) << i;
+  }
+  // The black shadow copies and the clock spot on green are not heard at all.
+  for (const char* unheard : {"Label13", "Label10", "Label8", "Label6", "Label4", "Label1", "Label11"})
+    EXPECT_FALSE(tree.objects.contains(QString::fromLatin1(unheard))) << unheard;
+}
+
+TEST_F(ScreenReader, PressingWhatItFindsPlaysUndoesAndReadsTheClock) {
+  toBoard(3);
+  // Peg 2 jumps over peg 3 into hole 4.
+  press(boardWindow(), "Peg 2");
+  EXPECT_EQ(app->game().play().selected, 1);
+  press(boardWindow(), "Hole 4");
+  EXPECT_EQ(app->game().history().movecount, 1);
+  Tree tree = walk(boardWindow());
+  EXPECT_TRUE(tree.byName.count("Hole 2") && tree.byName.count("Hole 3") && tree.byName.count("Peg 4"));
+  EXPECT_EQ(tree.byName.count("Peg 2"), 0u);
+
+  press(boardWindow(), "undo last move");
+  EXPECT_EQ(app->game().history().movecount, 0);
+  EXPECT_EQ(walk(boardWindow()).byName.count("Peg 2"), 1u);
+
+  // Ready, Set, GO!, then the clock: its name is the time it shows, and a reader is told.
+  for (int i = 0; i < 4; ++i) app->game().countdownTick(now += 2);
+  now += 42;
+  app->game().clockTick(now);
+  QWidget* clock = child(boardWindow(), "Timelbl");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(clock)->text(QAccessible::Name), "00:00:42");
+  EXPECT_EQ(walk(boardWindow()).byName.count("00:00:42"), 1u);
+
+  // Pressing the clock widens the window as a click does.
+  const int width = boardWindow()->width();
+  press(boardWindow(), "00:00:42");
+  EXPECT_GT(boardWindow()->width(), width);
+}
+
+TEST_F(ScreenReader, ExitAsksAndWhileAskingTheBoardTakesNoPress) {
+  toBoard(3);
+  press(boardWindow(), "exit");
+  ASSERT_NE(app->message(), nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(app->message())->text(QAccessible::Name), "Quit?");
+  press(boardWindow(), "Peg 2");
+  EXPECT_EQ(app->game().play().selected, kNoHole);
+  press(app->message(), "No");
+  EXPECT_TRUE(boardWindow()->isEnabled());
+  press(boardWindow(), "Peg 2");
+  EXPECT_EQ(app->game().play().selected, 1);
+}
+
+TEST_F(ScreenReader, TheRingedHoleIsTheFocusedOne) {
+  toBoard(3);
+  boardWindow()->activateWindow();
+  ASSERT_TRUE(waitFor([&] { return boardWindow()->isActiveWindow(); }));
+  QTest::keyClick(boardWindow(), Qt::Key_Right);
+  QTest::keyClick(boardWindow(), Qt::Key_Right);
+  for (int i = 0; i < kHoleCount; ++i)
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(boardWindow()->hole(i))->state().focused, i == 1) << i;
+}
+
+TEST_F(ScreenReader, SwitchesAreCheckBoxesThatToggle) {
+  toBoard(3);
+  clickLabel(boardWindow(), "Label5");
+  struct Switch {
+    const char* name;
+    const char* label;
+    bool Settings::*flag;
+  } switches[] = {{"Sounds", "Label6", &Settings::sounds},
+                  {"Legal Move Indicators", "Label13", &Settings::indicators},
+                  {"Peg Identifiers", "Label26", &Settings::identifiers}};
+  for (const Switch& s : switches) {
+    SCOPED_TRACE(s.name);
+    QAccessibleInterface* box = find(app->options(), QString::fromLatin1(s.name));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(box->state().checkable);
+    EXPECT_TRUE(box->state().checked);
+    press(app->options(), QString::fromLatin1(s.name), QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(app->settings().*s.flag);
+    EXPECT_FALSE(box->state().checked);
+    EXPECT_EQ(child<QLabel>(app->options(), s.label)->text(), "Off");
+  }
+  // Only the coloured copy of a colour's name is heard, not its black shadow.
+  const Tree tree = walk(app->options());
+  for (const char* shadow : {"Label17", "Label18", "Label19", "Label20", "Label21", "Label3", "Label5", "Label7"})
+    EXPECT_FALSE(tree.objects.contains(QString::fromLatin1(shadow))) << shadow;
+}
+
+TEST_F(ScreenReader, StartBoardsAreFocusableButtonsThatChoose) {
+  app->start();
+  app->splashDone();
+  flush();
+  QAccessibleInterface* box = find(app->nameme(), "Your name");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->role(), QAccessible::EditableText);
+  QTest::keyClick(child(app->nameme(), "Text1"), Qt::Key_Return);
+  flush();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(app->menu())->text(QAccessible::Name), "Choose your starting position");
+  const Tree tree = walk(app->menu());
+  for (int i = 0; i < 15; ++i) {
+    const QString name = QStringLiteral("Start with hole %1 empty").arg(i + 1);
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_EQ(tree.byName.count(name), 1u);
+    EXPECT_EQ(tree.byName.at(name)->role(), QAccessible::Button);
+    EXPECT_TRUE(tree.byName.at(name)->state().focusable);
+  }
+  press(app->menu(), "Start with hole 7 empty");
+  EXPECT_EQ(app->game().starthole(), 6);
+  EXPECT_EQ(visibleWindows(), std::vector<std::string>{"main"});
+}
+
+// The role and the focus of a control were read once, when Qt first asked for its interface,
+// which a caption's change of name does while the control is still being set up: the clock
+// and the On/Off switches were heard as plain buttons, the start boards as not focusable.
+TEST_F(ScreenReader, RolesSetAfterTheFirstQuestionAreHeard) {
+  app->start();
+  app->splashDone();
+  flush();
+  QTest::keyClick(child(app->nameme(), "Text1"), Qt::Key_Return);
+  flush();
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(app->menu()->spot(0))->state().focusable);
+  click(app->menu()->spot(0));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(child(boardWindow(), "Timelbl"))->role(), QAccessible::StaticText);
+  clickLabel(boardWindow(), "Label5");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(child(app->options(), "Label6"))->role(), QAccessible::CheckBox);
+}
+
+}  // namespace
+}  // namespace trelk::test

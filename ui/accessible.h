@@ -1,0 +1,24 @@
+// What screen readers are told of the game's own controls, through Qt's accessibility: the
+// windows, the holes, the start boards, the action labels and the On/Off switches.
+#pragma once
+
+class QWidget;
+
+namespace trelk {
+
+// Makes Qt describe the game's controls by the interfaces below. Call it before the first
+// window is made; calling it again does nothing.
+//   a window        its name; its children but the ones hidden below
+//   HoleBox         a focusable button ("Peg 3", "Hole 1"), focused while it has the ring;
+//                   press clicks it
+//   ClickSpot       a button named by its accessibleName, focusable and focused as a hole is
+//                   when it can have the ring; press clicks it
+//   ActionLabel     a button, a check box or a text as ActionLabel::accessibleRole says, named
+//                   by its text; press clicks it, and a check box toggles the same way
+void installAccessibility();
+
+// Keeps `widget` out of what screen readers read: the black shadow copies, which would read
+// every caption twice, and spots that lie on green.
+void hideFromScreenReaders(QWidget* widget);
+
+}  // namespace trelk

@@ -1,0 +1,51 @@
+#include "ui/ring.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+#include <algorithm>
+
+namespace trelk {
+
+int ringStep(int hole, int key) {
+  static constexpr int kFirsts[] = {0, 5, 9, 12, 14};
+  if (hole < 0) return 0;
+  int row = 4;
+  while (kFirsts[row] > hole) --row;
+  const int place = hole - kFirsts[row];
+  const int rowSize = 5 - row;
+  switch (key) {
+    case Qt::Key_Left: return kFirsts[row] + (place + rowSize - 1) % rowSize;
+    case Qt::Key_Right: return kFirsts[row] + (place + 1) % rowSize;
+    // A hole sits between two of the row above; up goes to the left one.
+    case Qt::Key_Up: return row == 0 ? hole : kFirsts[row - 1] + place;
+    case Qt::Key_Down: return row == 4 ? hole : kFirsts[row + 1] + std::min(place, 3 - row);
+    default: return hole;
+  }
+}
+
+void paintRing(QPainter& painter, const QRectF& box) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  const QPointF centre = box.center();
+  const double outer = std::min(box.width(), box.height()) / 2 - 1.5;
+  painter.setPen(QPen(kRingDark, 2.5));
+  painter.drawEllipse(centre, outer, outer);
+  painter.setPen(QPen(kRingLight, 1.25));
+  painter.drawEllipse(centre, outer - 1.9, outer - 1.9);
+}
+
+void paintRingPath(QPainter& painter, const QPainterPath& outline) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(kRingDark, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(outline);
+}
+
+void announceFocus(QWidget* control) {
+  QAccessibleEvent event(control, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace trelk
