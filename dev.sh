@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  libcanberra-dev libcanberra-pulse
   libgtest-dev libgmock-dev
   fonts-liberation
   xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils python3 valgrind

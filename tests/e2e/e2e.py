@@ -116,6 +116,7 @@ def px(twips):
 WINDOWS = {  # pixel sizes of the game's windows
     "title": (361, 304), "nameme": (205, 98), "menu": (420, 372), "main": (480, 380),
     "hiscore": (400, 380), "help": (413, 200), "message": (206, 99), "busted": (205, 99),
+    "options": (400, 380),  # never up with hiscore, which has its size
 }
 
 
