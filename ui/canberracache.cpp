@@ -33,12 +33,12 @@ class CanberraCache : public SampleCache {
 
 }  // namespace
 
-// Null without a sound server: a sound card on its own has no sample cache.
 SampleCache* trelkOpenSampleCache() {
   ca_context* context = nullptr;
   if (ca_context_create(&context) != CA_SUCCESS) return nullptr;
   ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "TAMBLO!'s Trelk", CA_PROP_APPLICATION_ID,
                           "com.tamblo.Trelk", CA_PROP_APPLICATION_ICON_NAME, "com.tamblo.Trelk", nullptr);
+  // The sound server's driver only: a sound card on its own has no sample cache.
   if (ca_context_set_driver(context, "pulse") != CA_SUCCESS || ca_context_open(context) != CA_SUCCESS) {
     ca_context_destroy(context);
     return nullptr;
