@@ -7,14 +7,15 @@ RUN_DIR holds sink.raw (the null sink's monitor: mono, 16 bits, 44.1 kHz), befor
 after.txt (CLOCK_MONOTONIC ns of each reference play of WAV from the sound server's sample
 cache) and clicks.txt (xprobe's lines, send_ns the time of each click). Every play and every
 click sounds WAV once, in that order. Where each sound starts in the recording is found by
-matching WAV itself, so that a recording which lost a sound's first milliseconds (the server's
-rewinds do that to its monitor) still places it right. The recording's clock is fitted on the
+matching the end of WAV's sound, so that a recording which lost a sound's first tens of
+milliseconds (the server's rewinds do that to its monitor) still places it right. The recording's clock is fitted on the
 reference plays (call time = a + b * sample), and each click's cue is placed on that clock:
 its fitted call time minus the click's send time is how much later than a sample-cache play
 called at the click the cue sounds.
 
 Prints one line per click, "beyond_ms=<ms>", then "fit: ..." with how far the reference plays lie
-from the fitted clock at worst. Exit status 1 when the sounds and the events do not pair up.
+from the fitted clock at worst, and "lost: ..." with how much of the sounds' starts the recording
+missed. Exit status 1 when the sounds and the events do not pair up.
 """
 
 import operator
@@ -51,9 +52,9 @@ def sounds(rec):
 
 
 def place(rec, heard, wav):
-    """Where WAV starts in the recording, for a sound first heard at `heard`: the start at which a
-    stretch from WAV's middle matches exactly, else the best correlated one."""
-    at = len(wav) // 2
+    """Where WAV starts in the recording, for a sound first heard at `heard`: the start at which
+    the last stretch of WAV's sound matches exactly, else the best correlated one."""
+    at = max(i for i, s in enumerate(wav) if abs(s) > 100) + 1 - WINDOW
     window = wav[at:at + WINDOW]
     starts = range(max(0, heard - EARLY), heard + LATE)
     for start in starts:
@@ -102,6 +103,8 @@ def main():
         print(f"beyond_ms={(a + b * start - sent) / 1e6:.3f}")
     drift = (b * RATE / 1e9 - 1) * 1e6
     print(f"fit: {n} reference plays, worst {max(map(abs, residuals)):.3f} ms off the fitted clock, which runs {drift:+.0f} ppm")
+    lost = sorted(max(0, h - s) * 1000 / RATE for h, s in zip(heard, starts))
+    print(f"lost: the recording missed the first {lost[len(lost) // 2]:.1f} ms of a sound (median), {lost[-1]:.1f} ms at worst")
     return 0
 
 

@@ -261,7 +261,9 @@ echo "  splash: RSS and idle at the splash (2 s after its first paint). board: t
 echo "  board window; RSS after 20 clicks with their cues, idle with the clock running. click -> sound:"
 echo "  a Select cue's sound on the sink, later than that of a sample-cache play called at the click"
 fit_worst=$(cat "$work"/*_cues/*/cue_fit 2>/dev/null | sed -n 's/^fit: .* worst \([0-9.]*\) ms.*/\1/p' | sort -g | tail -1)
+lost_worst=$(cat "$work"/*_cues/*/cue_fit 2>/dev/null | sed -n 's/^lost: .*, \([0-9.]*\) ms at worst/\1/p' | sort -g | tail -1)
 echo "  by this much; no reference play lay more than ${fit_worst:-?} ms off the clock fitted on them."
+echo "  The recordings missed up to ${lost_worst:-?} ms of the start of a sound, cues and reference plays alike."
 [ "$board_late" -gt 0 ] && echo "  note: in $board_late board run(s) the clicks ran into the idle window; its figures include them."
 missed=$(cat "$work"/board/*/driven/clicks.txt "$work"/floor*/*/raw/click1.txt 2>/dev/null | grep -c 'change=none' || true)
 [ "$missed" -gt 0 ] && echo "  note: $missed click(s) changed no pixels within 2 s and are left out of the click figures."

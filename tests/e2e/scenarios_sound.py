@@ -16,9 +16,10 @@ from e2e import (PROGRAM_FILES, check, close_best_times, find_win, park_pointer,
 RATE = 44100
 QUIET = RATE * 3 // 10  # a cue has ended once this many silent samples follow it
 # Where a wave may start around the first sound heard of it: a recording of the monitor may lose
-# the first milliseconds of a sample the server plays from its cache.
+# the first tens of milliseconds of a sample the server plays from its cache, the loudest part
+# of some, so a wave is found by stretches from its middle and its end.
 EARLY, LATE = RATE // 10, 600
-EXCERPT = 512  # samples around a wave's loudest one that find it
+EXCERPT = 256
 
 
 class Recording:
@@ -85,25 +86,29 @@ def read_waves(program_dir):
 
 def identify(samples, onset, waves):
     """Which wave sounds from about `onset` on: (number 1 to 4, the sample where it starts). Each
-    is tried at every start near the onset; the one whose loudest stretch correlates best wins."""
+    is tried at every start near the onset; the one with a stretch that correlates best wins."""
+    low, high = max(0, onset - EARLY), onset + LATE
+    region = samples[low:high + max(len(w) for w in waves)]
+    squares = [0]
+    for x in region:
+        squares.append(squares[-1] + x * x)
     best = (-2.0, 0, 0)
     for n, wave in enumerate(waves, 1):
-        loudest = max(range(len(wave)), key=lambda i: abs(wave[i]))
-        first = min(max(0, loudest - EXCERPT // 2), len(wave) - EXCERPT)
-        excerpt = wave[first:first + EXCERPT]
-        excerpt_power = sum(map(operator.mul, excerpt, excerpt))
-        for start in range(max(0, onset - EARLY), onset + LATE):
-            stretch = samples[start + first:start + first + EXCERPT]
-            power = sum(map(operator.mul, stretch, stretch)) * excerpt_power
-            if power:
-                best = max(best, (sum(map(operator.mul, stretch, excerpt)) / power ** 0.5, n, start))
+        for first in (len(wave) // 2, end_of_sound(wave)[1] - EXCERPT):
+            excerpt = wave[first:first + EXCERPT]
+            excerpt_power = sum(map(operator.mul, excerpt, excerpt))
+            for at in range(first, first + high - low):
+                power = (squares[at + EXCERPT] - squares[at]) * excerpt_power
+                if power:
+                    score = sum(map(operator.mul, region[at:at + EXCERPT], excerpt)) / power ** 0.5
+                    best = max(best, (score, n, low + at - first))
     return best[1], best[2]
 
 
-def ends_heard(samples, wave, start):
-    """Whether the recording holds sound where the last 10 ms of the wave's sound belong."""
+def end_of_sound(wave):
+    """Where the last 10 ms of the wave's sound lie: (first, last + 1)."""
     last = max(i for i, s in enumerate(wave) if abs(s) > 100)
-    return any(samples[max(0, start + last - RATE // 100):start + last + 1])
+    return last + 1 - RATE // 100, last + 1
 
 
 def check_cue(recording, waves, since, action, number, what):
@@ -112,7 +117,10 @@ def check_cue(recording, waves, since, action, number, what):
     samples, onset = recording.cue_after(since, what)
     heard, start = identify(samples, onset, waves)
     check(heard == number, f"{what} reached the sink as sound{number}.wav (heard sound{heard}.wav)")
-    check(ends_heard(samples, waves[number - 1], start), f"{what} reached the sink to its end")
+    first, end = end_of_sound(waves[number - 1])
+    check(any(samples[start + first:start + end]),
+          f"{what} reached the sink to its end (first heard at sample {onset}, placed at {start}; "
+          f"its end belongs at {start + first} to {start + end})")
 
 
 def options_sounds(game, board, shot):
