@@ -1,42 +1,57 @@
-"""The cues as they reach a PulseAudio null sink, and wave files that are no files.
+"""The cues as the sound server plays them, and wave files that are no files.
 
-Only what holds every time is checked: the sink is silent until the first click; each cue
-reaches it as its own wave file; the winning jump's cue reaches it whole after the board window
-has gone; nothing reaches it with sounds off. How late or how long a cue sounds is measured by
-bench/windows.sh, never here.
+Only what holds every time is checked: the sink is silent until the first click; it plays each
+cue's own wave file whole, sample for sample; the winning jump's cue too, after the board window
+has gone; nothing with sounds off. How late a cue sounds is measured by bench/windows.sh, never
+here.
+
+The sink is a pipe sink of the scenario's own, read into a file: a recording of a null sink's
+monitor loses the first tens of milliseconds of a sample played from the server's cache, which
+the sink itself plays whole.
 """
 
-import operator
+import fcntl
 import os
 import subprocess
+import threading
 
 from e2e import (PROGRAM_FILES, check, close_best_times, find_win, park_pointer, play, play_jumps,
-                 quit_game, say, scenario, start_board, to_board)
+                 quit_game, run, say, scenario, start_board, to_board)
 
 RATE = 44100
 QUIET = RATE * 3 // 10  # a cue has ended once this many silent samples follow it
-# Where a wave may start around the first sound heard of it: a recording of the monitor may lose
-# the first tens of milliseconds of a sample the server plays from its cache, the loudest part
-# of some, so a wave is found by stretches from its middle and its end.
-EARLY, LATE = RATE // 10, 600
-EXCERPT = 256
+F_SETPIPE_SZ = 1031  # fcntl.F_SETPIPE_SZ, which Python has from 3.10 on
 
 
 class Recording:
-    """The sink's monitor as parec writes it to a file: mono, 16 bits, RATE."""
+    """What the sound server's default sink plays: mono, 16 bits, RATE, in a file."""
 
     def __init__(self, game, args):
         self.game = game
         self.path = os.path.join(game.screen.artifacts, "sink.raw")
-        self.out = open(self.path, "wb")
-        env = dict(os.environ, PULSE_SERVER=args.pulse_server)
-        self.process = subprocess.Popen(
-            ["parec", f"--device={args.sink}.monitor", "--raw", "--format=s16le", f"--rate={RATE}", "--channels=1",
-             "--latency-msec=20"], stdout=self.out, env=env)
+        fifo = os.path.join(game.screen.artifacts, "sink.fifo")
+        os.mkfifo(fifo)
+        # Open at both ends, so that neither we nor the server wait for the other; a pipe of
+        # 12 s, so that the server never finds it full while the machine is busy.
+        self.fd = os.open(fifo, os.O_RDWR)
+        fcntl.fcntl(self.fd, F_SETPIPE_SZ, 1 << 20)
+        self.done = threading.Event()
+        self.copier = threading.Thread(target=self.copy, daemon=True)
+        self.copier.start()
+        server = ("--server", args.pulse_server)
+        run("pactl", *server, "load-module", "module-pipe-sink", f"file={fifo}", "sink_name=trelk_pipe",
+            "format=s16le", f"rate={RATE}", "channels=1", "use_system_clock_for_timing=yes")
+        run("pactl", *server, "set-default-sink", "trelk_pipe")
+        os.unlink(fifo)
         game.wait("the recording to start", lambda: self.length() >= RATE // 2, timeout=60)
 
+    def copy(self):
+        with open(self.path, "wb", buffering=0) as out:
+            while not self.done.is_set():
+                out.write(os.read(self.fd, 1 << 16))
+
     def length(self):
-        return os.path.getsize(self.path) // 2
+        return os.path.getsize(self.path) // 2 if os.path.exists(self.path) else 0
 
     def samples(self):
         with open(self.path, "rb") as f:
@@ -44,9 +59,9 @@ class Recording:
         return memoryview(data[:len(data) // 2 * 2]).cast("h")
 
     def stop(self):
-        self.process.terminate()
-        self.process.wait()
-        self.out.close()
+        self.done.set()
+        self.copier.join(10)
+        os.close(self.fd)
 
     def first_sound(self, since):
         """The first sample after `since` that is not silence, or None."""
@@ -73,54 +88,34 @@ class Recording:
 
 
 def read_waves(program_dir):
-    """The samples of sound1.wav to sound4.wav, which the painter writes as plain 16-bit mono PCM."""
+    """The samples of sound1.wav to sound4.wav, which the painter writes as plain 16-bit mono PCM
+    at RATE, as the sink plays."""
     waves = []
     for n in range(1, 5):
         with open(os.path.join(program_dir, f"sound{n}.wav"), "rb") as f:
             data = f.read()
-        if data[:4] != b"RIFF" or data[36:40] != b"data" or data[22:24] != b"\x01\x00":
+        if data[:4] != b"RIFF" or data[36:40] != b"data" or data[22:24] != b"\x01\x00" or \
+                int.from_bytes(data[24:28], "little") != RATE:
             raise ValueError(f"sound{n}.wav is not the plain mono wave the painter writes")
         waves.append(memoryview(data[44:44 + len(data[44:]) // 2 * 2]).cast("h"))
     return waves
 
 
-def identify(samples, onset, waves):
-    """Which wave sounds from about `onset` on: (number 1 to 4, the sample where it starts). Each
-    is tried at every start near the onset; the one with a stretch that correlates best wins."""
-    low, high = max(0, onset - EARLY), onset + LATE
-    region = samples[low:high + max(len(w) for w in waves)]
-    squares = [0]
-    for x in region:
-        squares.append(squares[-1] + x * x)
-    best = (-2.0, 0, 0)
-    for n, wave in enumerate(waves, 1):
-        for first in (len(wave) // 2, end_of_sound(wave)[1] - EXCERPT):
-            excerpt = wave[first:first + EXCERPT]
-            excerpt_power = sum(map(operator.mul, excerpt, excerpt))
-            for at in range(first, first + high - low):
-                power = (squares[at + EXCERPT] - squares[at]) * excerpt_power
-                if power:
-                    score = sum(map(operator.mul, region[at:at + EXCERPT], excerpt)) / power ** 0.5
-                    best = max(best, (score, n, low + at - first))
-    return best[1], best[2]
-
-
-def end_of_sound(wave):
-    """Where the last 10 ms of the wave's sound lie: (first, last + 1)."""
-    last = max(i for i, s in enumerate(wave) if abs(s) > 100)
-    return last + 1 - RATE // 100, last + 1
+def played(samples, onset, wave):
+    """Whether the sink played `wave`, sample for sample, from its first sound at `onset` on."""
+    first = next(i for i, s in enumerate(wave) if s)
+    start = onset - first
+    return start >= 0 and samples[start:start + len(wave)] == wave
 
 
 def check_cue(recording, waves, since, action, number, what):
     """Does `action` and checks that the first sound after sample `since` is sound`number`.wav, whole."""
     action()
     samples, onset = recording.cue_after(since, what)
-    heard, start = identify(samples, onset, waves)
-    check(heard == number, f"{what} reached the sink as sound{number}.wav (heard sound{heard}.wav)")
-    first, end = end_of_sound(waves[number - 1])
-    check(any(samples[start + first:start + end]),
-          f"{what} reached the sink to its end (first heard at sample {onset}, placed at {start}; "
-          f"its end belongs at {start + first} to {start + end})")
+    whole = played(samples, onset, waves[number - 1])
+    instead = next((f" (it played sound{n}.wav)" for n, wave in enumerate(waves, 1) if played(samples, onset, wave)),
+                   f" (heard from sample {onset} of sink.raw on)")
+    check(whole, f"{what}: the sink played sound{number}.wav whole, sample for sample{'' if whole else instead}")
 
 
 def options_sounds(game, board, shot):
@@ -134,7 +129,7 @@ def options_sounds(game, board, shot):
     game.wait_window("main")
 
 
-@scenario("sound", sound=True, needs=("pulseaudio", "pactl", "parec"))
+@scenario("sound", sound=True, needs=("pulseaudio", "pactl"))
 def scenario_sound(game, args):
     waves = read_waves(game.program_dir)
     recording = Recording(game, args)
@@ -166,17 +161,16 @@ def scenario_sound(game, args):
         hiscore = game.wait_window("hiscore")
         check(game.find("main") is None, "the board window closed on the win")
         game.screen.shot("best-times")
-        check_cue(recording, waves, since, lambda: None, 2, "the winning jump's cue, played as the board window closed,")
+        check_cue(recording, waves, since, lambda: None, 2, "the winning jump's cue, played as the board window closed")
 
-        # Sounds off: a selection and a jump make no sound. Switched on again, an undo does: it
-        # must be the first sound since.
+        # A selection and a jump with sounds off, then an undo with sounds on: were the first two
+        # heard, the Undo cue would not be the first sound since.
         board = close_best_times(game, hiscore, start)
         options_sounds(game, board, "sounds-off")
         since = recording.wait_quiet()
         board.jump(jumps[0])
         board.wait_shows(play(start_board(start), jumps[0]), "jumped-in-silence")
         options_sounds(game, board, "sounds-on")
-        # Sounds on again: were the selection and the jump heard, the Undo cue would not come first.
         check_cue(recording, waves, since, board.undo, 4, "after a selection and a jump with sounds off, the Undo cue")
         quit_game(game, board)
     finally:
@@ -189,7 +183,7 @@ def swapped_waves(program_dir, args):
     os.symlink("/dev/zero", os.path.join(program_dir, "sound3.wav"))
 
 
-@scenario("sound_swapped_files", sound=True, needs=("pulseaudio", "pactl", "parec"),
+@scenario("sound_swapped_files", sound=True, needs=("pulseaudio", "pactl"),
           files=tuple(f for f in PROGRAM_FILES if f not in ("sound1.wav", "sound3.wav")), setup=swapped_waves)
 def scenario_sound_swapped_files(game, args):
     waves = read_waves(args.source)
