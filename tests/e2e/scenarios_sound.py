@@ -12,7 +12,6 @@ the sink itself plays whole.
 
 import fcntl
 import os
-import subprocess
 import threading
 
 from e2e import (PROGRAM_FILES, check, close_best_times, find_win, park_pointer, play, play_jumps,
