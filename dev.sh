@@ -1,26 +1,32 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds the game, and plays it or runs every test.
-#   ./dev.sh play    install what is missing, build, start the game
-#   ./dev.sh test    install what is missing, build, run every test (plain and sanitized),
-#                    check an install, run the core's tests under valgrind and play the
-#                    real game under Xvfb
+#   ./dev.sh play    install what building and running the game needs, build the game alone
+#                    (no tests, no benchmarks), start it
+#   ./dev.sh test    install the test tools too, build everything, run every test (plain and
+#                    sanitized), check an install, run the core's tests under valgrind, play the
+#                    real game under Xvfb, and build, lint, install and play the Debian package
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(
+# What building and running the game needs.
+play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libcanberra-dev libcanberra-pulse
-  libgtest-dev libgmock-dev
   fonts-liberation
+)
+# What the tests, the end-to-end runs and the package stage need besides.
+test_packages=(
+  libgtest-dev libgmock-dev
   xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils python3 valgrind
   clang libclang-rt-dev
   desktop-file-utils appstream
+  dpkg-dev file lintian
 )
 
-install_missing() {
+install_missing() {  # install_missing PACKAGE...
   local missing=() p
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -31,23 +37,25 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-build() {  # build DIR [cmake options...]
-  local dir=$1
+build() {  # build DIR [-DOPTION...] [--target TARGET...]
+  local dir=$1 options=() targets=()
   shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir"
+  while [ $# -gt 0 ] && [ "$1" != --target ]; do options+=("$1"); shift; done
+  [ $# -gt 0 ] && targets=("$@")
+  cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null
+  cmake --build "$dir" "${targets[@]}"
 }
 
 case "${1:-}" in
   play)
-    install_missing
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    install_missing "${play_packages[@]}"
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELK_TESTS=OFF -DTRELK_BENCH=OFF --target trelk
     exec ./build/trelk
     ;;
   test)
-    install_missing
+    install_missing "${play_packages[@]}" "${test_packages[@]}"
     export QT_QPA_PLATFORM=offscreen
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELK_TESTS=ON -DTRELK_BENCH=ON
     ctest --test-dir build --output-on-failure
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DTRELK_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure
@@ -56,6 +64,7 @@ case "${1:-}" in
       valgrind -q --error-exitcode=1 --leak-check=full "build/tests/$t" --gtest_brief=1
     done
     tests/e2e/run.sh build
+    tests/package/run.sh build-deb
     if command -v clang++ >/dev/null; then
       build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DTRELK_FUZZ=ON -DTRELK_TESTS=OFF -DTRELK_GUI=OFF

@@ -7,15 +7,15 @@
 
 namespace trelk::art {
 
-// Window backgrounds.
-inline constexpr char kTitle[] = ":/art/title.png";      // 361x305, shaped
-inline constexpr char kMenu[] = ":/art/menu.png";        // 420x375, shaped
-inline constexpr char kBoard[] = ":/art/board.png";      // 480x380, shaped
-inline constexpr char kOptions[] = ":/art/options.png";  // 400x380, shaped
-inline constexpr char kHiscore[] = ":/art/hiscore.png";  // 400x380, shaped
-inline constexpr char kHelp[] = ":/art/help.png";        // 414x200
-inline constexpr char kAbout[] = ":/art/about.png";      // 361x305, shaped
-inline constexpr char kMessage[] = ":/art/message.png";  // 205x99: quit, name, stuck offer
+// Window backgrounds, of the sizes layout/windows.h gives as kPicturePixels.
+inline constexpr char kTitle[] = ":/art/title.png";      // shaped
+inline constexpr char kMenu[] = ":/art/menu.png";        // shaped
+inline constexpr char kBoard[] = ":/art/board.png";      // shaped
+inline constexpr char kOptions[] = ":/art/options.png";  // shaped
+inline constexpr char kHiscore[] = ":/art/hiscore.png";  // shaped
+inline constexpr char kHelp[] = ":/art/help.png";
+inline constexpr char kAbout[] = ":/art/about.png";      // shaped
+inline constexpr char kMessage[] = ":/art/message.png";  // quit, name, stuck offer
 
 // 32x32 with a transparent surround, drawn at the upper-left corner of a hole box.
 inline constexpr char kPegRed[] = ":/art/peg_red.png";

@@ -1,6 +1,7 @@
 // Times the game core alone, through trelk::Game with a listener that draws and plays nothing:
-// a click (clickhole, and after a jump the move record and checkend), checkend by itself, and a
-// whole winning game replayed 100000 times.
+// a click (clickhole, and after a jump the move record and checkend), checkend by itself, a
+// whole winning game replayed 100000 times, and the hint's table of winnable boards: building
+// it, and one winning jump looked up in it.
 //
 //   core_bench              prints the figures
 //   core_bench --line HOLE  prints a winning line from start hole HOLE (1 to 15), one click a
@@ -16,8 +17,10 @@
 #include <vector>
 
 #include "game/game.h"
+#include "layout/windows.h"
 #include "rules/board.h"
 #include "rules/rules.h"
+#include "rules/solver.h"
 #include "store/settings.h"
 
 namespace {
@@ -74,7 +77,7 @@ std::vector<int> clicksOf(const std::vector<Jump>& line) {
 }
 
 // Counts the wins so that the replays are known to be whole games; draws and plays nothing.
-class Quiet final : public trelk::GameListener {
+class Quiet final : public trelk::BoardListener, public trelk::EndListener {
  public:
   void won() override { ++wins; }
   int wins = 0;
@@ -91,12 +94,10 @@ double median(std::vector<double> values) {
 }
 
 int printLine(int start) {
-  // The hole boxes are 480 twips square; 15 twips to a pixel, rounded as the windows round.
-  auto px = [](int twips) { return (twips + 7) / 15; };
+  using trelk::layout::px;
   for (int hole : clicksOf(winningLine(start))) {
-    const trelk::TwipPoint place = trelk::kHolePlaces[static_cast<std::size_t>(hole)];
-    std::printf("%d %d %d\n", hole + 1, px(place.left) + px(trelk::kHoleBoxTwips) / 2,
-                px(place.top) + px(trelk::kHoleBoxTwips) / 2);
+    const trelk::layout::Rect box = trelk::layout::board::kHoles[static_cast<std::size_t>(hole)];
+    std::printf("%d %d %d\n", hole + 1, px(box.left) + px(box.width) / 2, px(box.top) + px(box.height) / 2);
   }
   return 0;
 }
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
   Quiet quiet;
   trelk::Game game(settings, quiet);
   game.setStarthole(start);
-  game.openBoard(0);
+  game.openBoard(0, quiet);
 
   std::vector<double> perClick, perGame, total;
   for (int r = 0; r < kRepeats; ++r) {
@@ -171,10 +172,29 @@ int main(int argc, char** argv) {
     perCheck.push_back(nsSince(begin) / (static_cast<double>(kGames) * static_cast<double>(positions.size())));
   }
 
+  // The winnable table, built as the first hint builds it, and a hint on each position of the line.
+  std::vector<double> perBuild, perHint;
+  long offered = 0;
+  for (int r = 0; r < kRepeats; ++r) {
+    constexpr int kBuilds = 100;
+    Clock::time_point begin = Clock::now();
+    for (int b = 0; b < kBuilds; ++b) {
+      const trelk::WinnableTable table = trelk::buildWinnableTable();
+      offered += static_cast<long>(table[static_cast<std::size_t>(b % 512)] & 1u);
+    }
+    perBuild.push_back(nsSince(begin) / kBuilds);
+    begin = Clock::now();
+    for (int g = 0; g < kGames; ++g)
+      for (const trelk::Play& p : positions) offered += trelk::winningJump(p.holes).has_value();
+    perHint.push_back(nsSince(begin) / (static_cast<double>(kGames) * static_cast<double>(positions.size())));
+  }
+
   std::printf("  %-44s %10.1f ns\n", "click (clickhole, record, checkend), per click", median(perClick));
   std::printf("  %-44s %10.1f ns\n", "checkend alone, per call", median(perCheck));
   std::printf("  %-44s %10.1f ns\n", "one game: newgame and its clicks", median(perGame));
   std::printf("  %-44s %10.1f ms\n", "100000 games", median(total));
-  sink = outcomes;
+  std::printf("  %-44s %10.1f us\n", "winnable table of 2^15 boards, one build", median(perBuild) / 1e3);
+  std::printf("  %-44s %10.1f ns\n", "winning jump looked up, per position", median(perHint));
+  sink = outcomes + offered;
   return 0;
 }

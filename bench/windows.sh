@@ -57,6 +57,8 @@ done
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
+# ./dev.sh play leaves the benchmarks out of its build.
+cmake -S "$repo" -B "$build" -DTRELK_BENCH=ON >/dev/null
 if ! log=$(cmake --build "$build" --target trelk trelksound trelk_floor trelk_floor_sound cue_reference core_bench ini_bench 2>&1); then
   echo "$log" | tail -20 >&2
   die "the build failed: cmake --build $build"

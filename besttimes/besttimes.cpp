@@ -45,6 +45,8 @@ struct Entry {
 int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& playername,
                  const std::string& date) {
   if (!isClockTime(elapsed)) return 0;
+  // Fifteen writes that move entries down: a kill between two of them would mix ranks.
+  IniBatch batch(ini);
   std::array<int, kRanks> stored{};
   for (int r = 0; r < kRanks; ++r) stored[r] = storedFields(ini.readini(kRankSections[r], "time", kEmptyTime));
 
@@ -61,14 +63,17 @@ int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& pla
     const char* section = kMoveSections[r];
     moving[r] = {ini.readini(section, "name", ""), ini.readini(section, "time", ""), ini.readini(section, "date", "")};
   }
+  // Returns whether the time went in: the rank is only the player's if it did.
   const auto file = [&](int r, const Entry& entry) {
     ini.storeini(kMoveSections[r], "name", entry.name);
-    ini.storeini(kMoveSections[r], "time", entry.time);
+    const bool timed = ini.storeini(kMoveSections[r], "time", entry.time) != 0;
     ini.storeini(kMoveSections[r], "date", entry.date);
+    return timed;
   };
-  file(k, {playername, elapsed, date});
+  const bool filed = file(k, {playername, elapsed, date});
   for (int r = k; r < kRanks - 1; ++r) file(r + 1, moving[r]);
-  return k + 1;
+  // A rank shown in bold that the table does not hold would tell the player a lie.
+  return batch.commit() && filed ? k + 1 : 0;
 }
 
 std::array<std::string, kRanks> listbesttimes(IniMod& ini) {
@@ -88,6 +93,7 @@ std::array<std::string, kRanks> listbesttimes(IniMod& ini) {
 
 void clearbesttimes(IniMod& ini) {
   ini.clearcache();
+  const IniBatch batch(ini);
   for (const char* section : kRankSections) ini.storeini(section, "Time", kEmptyTime);
 }
 

@@ -15,8 +15,10 @@ inline constexpr char kEmptyTime[] = "99:99:99";
 // Files a won game's time. A time equal to rank 1's goes ahead of it, one equal to a later
 // rank's goes behind it; the ranks below the new one move down and the old rank 5 leaves.
 // A stored time that is not "hh:mm:ss" of digits ranks like an empty rank.
+// Its writes replace the file once, so a kill leaves the whole old table or the whole new one.
 // Returns the new rank 1..5, or 0 when the time ranks nowhere or `elapsed` is not a time of
-// the clock (digits "hh:mm:ss", minutes and seconds below 60); nothing is written then.
+// the clock (digits "hh:mm:ss", minutes and seconds below 60), nothing being written then; 0
+// too when the table could not be written (the file is then as it was).
 int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& playername,
                  const std::string& date);
 
@@ -24,7 +26,8 @@ int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& pla
 // for what is missing; "" for a rank whose time is "99:99:99".
 std::array<std::string, kRanks> listbesttimes(IniMod& ini);
 
-// Empties the cache and writes "99:99:99" as every rank's time; names and dates stay.
+// Empties the cache and writes "99:99:99" as every rank's time, in one replace of the file;
+// names and dates stay.
 void clearbesttimes(IniMod& ini);
 
 }  // namespace trelk

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "rules/solver.h"
+
 namespace trelk {
 
 std::string timeText(int seconds) {
@@ -16,21 +18,28 @@ std::string moveText(const Jump& jump) {
   return "Peg " + std::to_string(jump.from + 1) + " to hole " + std::to_string(jump.to + 1);
 }
 
-Game::Game(const Settings& settings, GameListener& listener, MoveLog* log)
-    : settings_(settings), listener_(listener), log_(log) {}
+Game::Game(const Settings& settings, EndListener& ends, MoveLog* log)
+    : settings_(settings), ends_(ends), log_(log) {}
+
+BoardListener& Game::board() {
+  // Without a board window a game is played unseen, as tests and tools play it.
+  struct Unseen : BoardListener {};
+  static Unseen unseen;
+  return board_ ? *board_ : unseen;
+}
 
 void Game::setStarthole(int hole) { starthole_ = static_cast<std::int16_t>(hole); }
 
-void Game::lookChanged(int hole, HoleLook look) { listener_.lookChanged(hole, look); }
-void Game::changepointer() { listener_.changepointer(); }
-void Game::cue(Cue cue) { listener_.cue(cue); }
+void Game::lookChanged(int hole, HoleLook look) { board().lookChanged(hole, look); }
+void Game::changepointer() { board().changepointer(); }
+void Game::cue(Cue cue) { board().cue(cue); }
 
 void Game::setupBoard() {
   for (int i = 0; i < kHoleCount; ++i) setLook(play_, i, HoleLook::Peg, *this);
   history_.movelist.fill("");
   play_.stuckdeclined = false;
   moveList_ = {};
-  listener_.moveListCleared();
+  board().moveListCleared();
   setLook(play_, starthole_, HoleLook::Empty, *this);
   play_.holes.fill(true);
   play_.pegcount = 14;
@@ -48,17 +57,21 @@ void Game::newgame() {
   setTimers(true, false);
 }
 
-void Game::openBoard(int now) {
+void Game::openBoard(int now, BoardListener& view) {
+  board_ = &view;
   setupBoard();
-  listener_.changepointer();
+  board().changepointer();
   clock_.starttime = now;
   showClock("00:00:00");
   clock_.label = CountdownLabel{};
-  listener_.countdownChanged(clock_.label);
+  board().countdownChanged(clock_.label);
   setTimers(true, false);
 }
 
-void Game::closeBoard() { setTimers(false, false); }
+void Game::closeBoard() {
+  setTimers(false, false);
+  board_ = nullptr;
+}
 
 void Game::setPosition(const Holes& holes) {
   play_.holes = holes;
@@ -72,7 +85,7 @@ void Game::setPosition(const Holes& holes) {
   play_.stuckdeclined = false;
   history_ = {};
   moveList_ = {};
-  listener_.moveListCleared();
+  board().moveListCleared();
 }
 
 void Game::clickhole(int hole) {
@@ -86,9 +99,9 @@ void Game::jumped() {
 
 void Game::appendLine(const std::string& line) {
   moveList_.lines.push_back(line);
-  listener_.moveListAppended(line);
+  board().moveListAppended(line);
   moveList_.selection += 1;
-  listener_.moveListSelected(moveList_.selection);
+  board().moveListSelected(moveList_.selection);
 }
 
 void Game::recordmove() {
@@ -106,18 +119,18 @@ void Game::endOfGame() {
   if (!outcome) return;
   if (*outcome == GameOutcome::Won) {
     writemoves();
-    listener_.won();
+    ends_.won();
   } else {
-    listener_.stuckOfferShown();
+    ends_.stuckOfferShown();
     writemoves();
-    listener_.boardDisabled();
+    ends_.boardDisabled();
   }
 }
 
 void Game::writemoves() {
   if (!moveList_.lines.empty()) {
     moveList_.selection = 0;
-    listener_.moveListSelected(0);
+    board().moveListSelected(0);
   }
   std::string value;
   for (int i = 0; i < history_.movecount; ++i) value += history_.movelist[i] + ", ";
@@ -132,11 +145,11 @@ void Game::selectMoveLine(int index) {
 // Takes back the newest live jump, whatever was clicked since, so that holes, pegcount and
 // the history always agree.
 void Game::undomove() {
-  if (!play_.undoready || history_.movecount == 0) return;
+  if (!canUndo()) return;
   --history_.movecount;
   appendLine("Move undone");
   play_.undoready = false;
-  if (settings_.sounds) listener_.cue(Cue::Undo);
+  if (settings_.sounds) board().cue(Cue::Undo);
 
   const Jump jump = history_.jumps[history_.movecount];
   ++play_.pegcount;
@@ -155,6 +168,21 @@ void Game::undomove() {
   }
 }
 
+bool Game::canUndo() const { return play_.undoready && history_.movecount > 0; }
+
+bool Game::canHint() const { return clock_.clockRunning && !clock_.countdownRunning; }
+
+Hint Game::hint(int now) {
+  if (!canHint()) return {};
+  const std::optional<Jump> jump = winningJump(play_.holes);
+  if (!jump) return {Hint::Result::NoWin};
+  trelk::clickhole(play_, jump->from, settings_.sounds, false, *this);
+  setLook(play_, jump->to, HoleLook::Target, *this);
+  clock_.starttime -= kHintSeconds;
+  clockTick(now);
+  return {Hint::Result::Given, *jump};
+}
+
 void Game::countdownTick(int now) {
   CountdownLabel& label = clock_.label;
   switch (clock_.countdown) {
@@ -171,7 +199,7 @@ void Game::countdownTick(int now) {
       label.visible = false;
       break;
   }
-  listener_.countdownChanged(label);
+  board().countdownChanged(label);
   if (clock_.countdown < 3) {
     ++clock_.countdown;
     return;
@@ -191,13 +219,13 @@ void Game::clockSwitch() { setTimers(clock_.countdownRunning, !clock_.clockRunni
 
 void Game::showClock(const std::string& text) {
   clock_.display = text;
-  listener_.clockShown(text);
+  board().clockShown(text);
 }
 
 void Game::setTimers(bool countdownRunning, bool clockRunning) {
   clock_.countdownRunning = countdownRunning;
   clock_.clockRunning = clockRunning;
-  listener_.timersChanged(countdownRunning, clockRunning);
+  board().timersChanged(countdownRunning, clockRunning);
 }
 
 }  // namespace trelk

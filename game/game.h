@@ -8,12 +8,14 @@
 
 #include "game/listener.h"
 #include "rules/rules.h"
+#include "store/movelogfile.h"
 #include "store/settings.h"
 
 namespace trelk {
 
 inline constexpr int kHistorySlots = 101;
 inline constexpr int kSecondsPerDay = 24 * 60 * 60;
+inline constexpr int kHintSeconds = 10;  // what a hint adds to the clock
 
 // The moves that still count, each with the jump it made.
 struct History {
@@ -38,6 +40,17 @@ struct Clock {
   bool clockRunning = false;      // Timer1
 };
 
+// What asking for a hint did.
+struct Hint {
+  enum class Result {
+    Given,    // `jump`'s peg is selected and only its landing hole is marked
+    NoWin,    // no run of jumps from this board leaves one peg
+    Ignored,  // the clock is not running, or the countdown is
+  };
+  Result result = Result::Ignored;
+  Jump jump{};  // when Given
+};
+
 // "hh:mm:ss" of a duration in seconds, taken modulo a day so it is always valid.
 std::string timeText(int seconds);
 
@@ -47,7 +60,7 @@ std::string moveText(const Jump& jump);
 class Game : private ClickEvents {
  public:
   // `settings` is read at the moment of each click and undo; `log` may be null.
-  Game(const Settings& settings, GameListener& listener, MoveLog* log = nullptr);
+  Game(const Settings& settings, EndListener& ends, MoveLog* log = nullptr);
 
   const Play& play() const { return play_; }
   const History& history() const { return history_; }
@@ -59,14 +72,23 @@ class Game : private ClickEvents {
   void setStarthole(int hole);
   void setMoveLog(MoveLog* log) { log_ = log; }
 
-  // The board window was created at `now` (seconds since midnight): a new game, the pointers,
-  // the clock at "00:00:00", the countdown running and the clock stopped.
-  void openBoard(int now);
-  // The board window was unloaded: its timers stop.
+  // The board window was created at `now` (seconds since midnight) and shows the game through
+  // `view` until closeBoard: a new game, the pointers, the clock at "00:00:00", the countdown
+  // running and the clock stopped.
+  void openBoard(int now, BoardListener& view);
+  // The board window was unloaded: its timers stop, and nothing is shown until the next openBoard.
   void closeBoard();
 
   void clickhole(int hole);
   void undomove();
+  // Whether undomove would take a jump back now.
+  bool canUndo() const;
+  // A hint is given only while the clock runs after the countdown.
+  bool canHint() const;
+  // At `now`, seconds since midnight. Given: does what a click on the hint's peg does, but
+  // marks only its landing hole whatever `indicators` says, and moves the clock's start
+  // kHintSeconds back, showing the new time at once. NoWin and Ignored change nothing.
+  Hint hint(int now);
   void newgame();
   // The player picked a line of the move list.
   void selectMoveLine(int index);
@@ -88,6 +110,8 @@ class Game : private ClickEvents {
   void changepointer() override;
   void jumped() override;
 
+  // The open board window, or one that shows nothing.
+  BoardListener& board();
   void setupBoard();
   void appendLine(const std::string& line);
   void recordmove();
@@ -97,7 +121,8 @@ class Game : private ClickEvents {
   void showClock(const std::string& text);
 
   const Settings& settings_;
-  GameListener& listener_;
+  EndListener& ends_;
+  BoardListener* board_ = nullptr;
   MoveLog* log_;
   Play play_;
   History history_;

@@ -59,18 +59,4 @@ constexpr bool isLegal(const Jump& j, const Holes& holes) {
   return holes[j.from] && holes[j.over] && !holes[j.to];
 }
 
-// Upper-left corners of the 480x480-twip hole boxes on the 7200x5700-twip board window.
-struct TwipPoint {
-  int left;
-  int top;
-};
-inline constexpr std::array<TwipPoint, kHoleCount> kHolePlaces{{
-    {555, 840},   {1560, 825},  {2520, 855},  {3525, 795},  {4485, 795},
-    {1110, 1620}, {2025, 1605}, {2985, 1590}, {3960, 1665},
-    {1560, 2460}, {2520, 2445}, {3495, 2475},
-    {1995, 3240}, {2970, 3255},
-    {2490, 4080},
-}};
-inline constexpr int kHoleBoxTwips = 480;
-
 }  // namespace trelk

@@ -49,6 +49,9 @@ CacheName cacheName(std::string_view name) {
   return out;
 }
 
+IniMod::IniMod() = default;
+IniMod::~IniMod() = default;
+
 void IniMod::setinifile(std::filesystem::path path) {
   if (isBlank(path.native())) path.clear();
   inipath_ = std::move(path);
@@ -64,7 +67,16 @@ std::string IniMod::readini(std::string_view section, std::string_view key, std:
 std::int16_t IniMod::storeini(std::string_view section, std::string_view key, std::string_view value) {
   if (inipath_.empty()) return 0;
   if (isBlank(section) || isBlank(key) || isBlank(value)) return 0;
-  if (profileWrite(inipath_, section, key, value) == 0) return 0;
+  if (batchDepth_ > 0) {
+    if (!edit_) {
+      edit_ = std::make_unique<ProfileEdit>(inipath_);
+      cacheBefore_ = inicache_;
+      hashesBefore_ = hashes_;
+    }
+    if (edit_->write(section, key, value) == 0) return 0;
+  } else if (profileWrite(inipath_, section, key, value) == 0) {
+    return 0;
+  }
 
   // Without this a read after the write would still give what was cached before it.
   IniEntry entry{cacheName(section), cacheName(key), profileText(value)};
@@ -79,6 +91,22 @@ std::int16_t IniMod::storeini(std::string_view section, std::string_view key, st
 void IniMod::clearcache() {
   inicache_.clear();
   hashes_.clear();
+}
+
+void IniMod::beginbatch() { ++batchDepth_; }
+
+bool IniMod::endbatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0 || !edit_) return true;
+  const bool replaced = edit_->commit();
+  edit_.reset();
+  if (!replaced) {
+    // The cache would hold values the file never got.
+    inicache_ = std::move(cacheBefore_);
+    hashes_ = std::move(hashesBefore_);
+  }
+  cacheBefore_.clear();
+  hashesBefore_.clear();
+  return replaced;
 }
 
 std::string IniMod::cachelookup(std::string_view section, std::string_view key) const {
@@ -100,7 +128,9 @@ void IniMod::append(IniEntry entry) {
 }
 
 std::string IniMod::fileread(std::string_view section, std::string_view key, std::string_view def) {
-  std::string value(trimSpaces(stripnul(profileRead(inipath_, section, key, def))));
+  const std::string read =
+      edit_ && edit_->ok() ? edit_->read(section, key, def) : profileRead(inipath_, section, key, def);
+  std::string value(trimSpaces(stripnul(read)));
   append({cacheName(section), cacheName(key), value});
   return value;
 }

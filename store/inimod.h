@@ -5,11 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace trelk {
+
+class ProfileEdit;
 
 inline constexpr std::size_t kCacheNameLength = 40;
 
@@ -28,8 +31,17 @@ struct IniEntry {
 // until clearcache; the first entry for a section and key decides, and an empty one counts
 // as not cached. Names match in the cache by their first 40 characters, in the file whole.
 // A successful write puts its value in the cache too, so later reads see it.
+//
+// Between beginbatch and endbatch the writes are gathered and put in place in one replace of
+// the file, so a kill leaves the file as it was before them or after all of them. Meanwhile
+// each write gives what it would give on its own, and reads see the writes before them.
 class IniMod {
  public:
+  IniMod();
+  ~IniMod();
+  IniMod(const IniMod&) = delete;
+  IniMod& operator=(const IniMod&) = delete;
+
   // Names the settings file. A blank path leaves the store without a file.
   void setinifile(std::filesystem::path path);
   const std::filesystem::path& inipath() const { return inipath_; }
@@ -39,11 +51,17 @@ class IniMod {
   std::string readini(std::string_view section, std::string_view key, std::string_view def);
 
   // Writes `value` untrimmed. Returns 1 when written; 0 without a file, when a name or the
-  // value is blank or holds a line break or NUL, or when the write failed (the file is then
-  // as it was).
+  // value is blank or is refused by profileWrite, when the file may not be written (see
+  // profile.h), or when the write failed (the file is then as it was).
   std::int16_t storeini(std::string_view section, std::string_view key, std::string_view value);
 
   void clearcache();
+
+  // Batches nest; the outermost endbatch replaces the file. Returns false when that replace
+  // failed: the file is then as it was before the batch, and the cache as it was before the
+  // batch's first write. REQUIRES: setinifile is not called inside a batch.
+  void beginbatch();
+  bool endbatch();
 
   // Returns the value of the first entry for this section and key, trimmed; "" when none.
   std::string cachelookup(std::string_view section, std::string_view key) const;
@@ -65,6 +83,32 @@ class IniMod {
   std::filesystem::path inipath_;
   std::vector<IniEntry> inicache_;
   std::vector<std::uint64_t> hashes_;  // of each entry's names, to skip most of them quickly
+
+  int batchDepth_ = 0;
+  std::unique_ptr<ProfileEdit> edit_;  // the open batch's file, from its first write
+  std::vector<IniEntry> cacheBefore_;  // the cache before that write
+  std::vector<std::uint64_t> hashesBefore_;
+};
+
+// A batch of the settings store for the life of a scope, or until commit.
+class IniBatch {
+ public:
+  explicit IniBatch(IniMod& ini) : ini_(ini) { ini_.beginbatch(); }
+  ~IniBatch() {
+    if (open_) ini_.endbatch();
+  }
+  IniBatch(const IniBatch&) = delete;
+  IniBatch& operator=(const IniBatch&) = delete;
+
+  // Ends the batch now. Returns what endbatch returns.
+  bool commit() {
+    open_ = false;
+    return ini_.endbatch();
+  }
+
+ private:
+  IniMod& ini_;
+  bool open_ = true;
 };
 
 }  // namespace trelk

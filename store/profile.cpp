@@ -1,10 +1,10 @@
 #include "store/profile.h"
 
-#include <array>
-#include <fstream>
+#include <algorithm>
 #include <optional>
-#include <system_error>
 
+#include "formats/textdecoder.h"
+#include "store/readfile.h"
 #include "store/text.h"
 
 namespace trelk {
@@ -22,65 +22,12 @@ std::string_view trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// The length of the valid UTF-8 sequence that starts `text`, or 0.
-std::size_t utf8Length(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // overlong
-    if (lead == 0xED) high = 0x9F;  // surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;   // overlong
-    if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  return length;
-}
-
-// Windows-1252 code points of the bytes 0x80..0x9F; its five unused bytes keep their own.
-constexpr std::array<char16_t, 32> kCp1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  }
-  out += static_cast<char>(0x80 | (c & 0x3F));
-}
-
-// Decides byte by byte, so a file that is partly UTF-8 (lines we added to an older
+// Decides character by character, so a file that is partly UTF-8 (lines we added to an older
 // Windows-1252 file) reads right in both parts.
 std::string decode(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  while (!text.empty()) {
-    std::size_t length = utf8Length(text);
-    if (length > 0) {
-      out.append(text.substr(0, length));
-    } else {
-      const auto byte = static_cast<unsigned char>(text[0]);
-      appendUtf8(out, byte < 0xA0 ? kCp1252High[byte - 0x80] : char32_t{byte});
-      length = 1;
-    }
-    text.remove_prefix(length);
-  }
+  for (std::size_t i = 0; i < text.size();) text::appendUtf8(out, text::decodeChar(text, i));
   return out;
 }
 
@@ -113,15 +60,22 @@ Place locate(std::string_view file, std::string_view sectionName, std::string_vi
   bool inSection = false;  // in a section of that name
   bool inFirst = false;    // in the first of them, where a new key goes
   std::size_t begin = file.starts_with(kBom) ? kBom.size() : 0;
+  // Editors on every system have their own line ends; each of them ends a line here. The next
+  // of each is kept, since a search for either byte at once is slow on a large file.
+  std::size_t nextLf = file.find('\n', begin);
+  std::size_t nextCr = file.find('\r', begin);
   while (begin < file.size()) {
-    const std::size_t newline = file.find('\n', begin);
-    const std::size_t next = newline == std::string_view::npos ? file.size() : newline + 1;
-    std::size_t end = newline == std::string_view::npos ? file.size() : newline;
-    if (newline != std::string_view::npos && end > begin && file[end - 1] == '\r') --end;
+    if (nextLf < begin) nextLf = file.find('\n', begin);
+    if (nextCr < begin) nextCr = file.find('\r', begin);
+    const std::size_t end = std::min({nextLf, nextCr, file.size()});
+    std::size_t next = end == file.size() ? end : end + 1;
+    if (end < file.size() && file[end] == '\r' && next < file.size() && file[next] == '\n') ++next;
     const std::string_view line = file.substr(begin, end - begin);
     const std::string_view text = trim(line);
-    if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
-      inSection = sameName(text.substr(1, text.size() - 2), section);
+    const std::size_t close = text.starts_with('[') ? text.find(']') : std::string_view::npos;
+    if (close != std::string_view::npos) {
+      // A note after the "]" is the player's; the name ends at the first "]".
+      inSection = sameName(text.substr(1, close - 1), section);
       inFirst = inSection && !place.sectionFound;
       if (inFirst) {
         place.sectionFound = true;
@@ -142,18 +96,8 @@ Place locate(std::string_view file, std::string_view sectionName, std::string_vi
   return place;
 }
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> readAll(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in.tellg();
-  if (!in || size < 0) return std::nullopt;
-  std::string data(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(data.data(), size)) return std::nullopt;
-  return data;
-}
+// The whole file, or nothing when it is missing, not a regular file or over the cap.
+std::optional<std::string> readAll(const fs::path& path) { return readRegularFile(path, kMaxSettingsBytes).bytes; }
 
 bool holdsLineBreak(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -161,35 +105,40 @@ bool holdsLineBreak(std::string_view text) {
 
 // The file's own line end, taken from its first line; LF for a file that has none yet.
 std::string_view lineEnd(std::string_view file) {
-  const std::size_t newline = file.find('\n');
-  if (newline != std::string_view::npos && newline > 0 && file[newline - 1] == '\r') return "\r\n";
-  return "\n";
+  const std::size_t at = std::min(file.find('\r'), file.find('\n'));
+  if (at == std::string_view::npos || file[at] == '\n') return "\n";
+  return at + 1 < file.size() && file[at + 1] == '\n' ? "\r\n" : "\r";
 }
 
-// Writes `content` beside `path` and renames it into place, so that no moment leaves a
-// half-written file behind.
-bool replaceFile(const fs::path& path, std::string_view content) {
-  fs::path temp = path;
-  temp += ".tmp";
-  std::error_code error;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temp, error);
-      return false;
-    }
+bool endsLine(char c) { return c == '\n' || c == '\r'; }
+
+// Applies one write to a file's content; false when refused.
+bool applyWrite(std::string& file, std::string_view section, std::string_view key, std::string_view value) {
+  if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) return false;
+  // A "]" would end the name early, and the write would land in another section.
+  if (section.find(']') != std::string_view::npos) return false;
+  if (key.find('=') != std::string_view::npos || trim(key).starts_with('[')) return false;
+
+  const std::string_view eol = lineEnd(file);
+  const Place place = locate(file, section, key);
+  if (place.found) {
+    file.replace(place.valueBegin, place.valueEnd - place.valueBegin, value);
+    return true;
   }
-  const fs::file_status old = fs::status(path, error);
-  if (!error && fs::exists(old)) fs::permissions(temp, old.permissions(), error);
-  fs::rename(temp, path, error);
-  if (error) {
-    fs::remove(temp, error);
-    return false;
-  }
+  const std::size_t at = place.sectionFound ? place.sectionEnd : file.size();
+  const std::size_t body = std::string_view(file).starts_with(kBom) ? kBom.size() : 0;
+  std::string added;
+  if (at > body && !endsLine(file[at - 1])) added += eol;  // a last line without its line end
+  if (!place.sectionFound) added.append("[").append(section).append("]").append(eol);
+  added.append(key).append("=").append(value).append(eol);
+  file.insert(at, added);
   return true;
+}
+
+std::string lookup(std::string_view file, std::string_view section, std::string_view key, std::string_view def) {
+  const Place place = locate(file, section, key);
+  if (!place.found) return std::string(def);
+  return profileText(file.substr(place.valueBegin, place.valueEnd - place.valueBegin));
 }
 
 }  // namespace
@@ -198,9 +147,7 @@ std::string profileRead(const fs::path& path, std::string_view section, std::str
                         std::string_view def) {
   const std::optional<std::string> file = readAll(path);
   if (!file) return std::string(def);
-  const Place place = locate(*file, section, key);
-  if (!place.found) return std::string(def);
-  return profileText(std::string_view(*file).substr(place.valueBegin, place.valueEnd - place.valueBegin));
+  return lookup(*file, section, key, def);
 }
 
 std::string profileText(std::string_view text) {
@@ -210,33 +157,31 @@ std::string profileText(std::string_view text) {
 
 int profileWrite(const fs::path& path, std::string_view section, std::string_view key,
                  std::string_view value) {
-  if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) return 0;
-  if (key.find('=') != std::string_view::npos || trim(key).starts_with('[')) return 0;
+  ProfileEdit edit(path);
+  return edit.write(section, key, value) != 0 && edit.commit() ? 1 : 0;
+}
 
-  std::error_code error;
-  const bool exists = fs::exists(path, error);
-  if (error) return 0;
-  std::string file;
-  if (exists) {
-    std::optional<std::string> old = readAll(path);
-    if (!old) return 0;
-    file = std::move(*old);
-  }
+ProfileEdit::ProfileEdit(const fs::path& path) : file_(path, kMaxSettingsBytes) {
+  if (file_.ok()) content_ = file_.content();
+}
 
-  const std::string_view eol = lineEnd(file);
-  const Place place = locate(file, section, key);
-  if (place.found) {
-    file.replace(place.valueBegin, place.valueEnd - place.valueBegin, value);
-  } else {
-    const std::size_t at = place.sectionFound ? place.sectionEnd : file.size();
-    const std::size_t body = std::string_view(file).starts_with(kBom) ? kBom.size() : 0;
-    std::string added;
-    if (at > body && file[at - 1] != '\n') added += eol;  // a last line without its line end
-    if (!place.sectionFound) added.append("[").append(section).append("]").append(eol);
-    added.append(key).append("=").append(value).append(eol);
-    file.insert(at, added);
+int ProfileEdit::write(std::string_view section, std::string_view key, std::string_view value) {
+  // A write of its own would find the file its predecessors left over the cap, and give 0.
+  if (!file_.ok() || content_.size() > kMaxSettingsBytes || !applyWrite(content_, section, key, value)) return 0;
+  changed_ = true;
+  return 1;
+}
+
+std::string ProfileEdit::read(std::string_view section, std::string_view key, std::string_view def) const {
+  return lookup(content_, section, key, def);
+}
+
+bool ProfileEdit::commit() {
+  if (changed_) {
+    changed_ = false;
+    committed_ = file_.commit(content_);
   }
-  return replaceFile(path, file) ? 1 : 0;
+  return committed_;
 }
 
 }  // namespace trelk

@@ -1,15 +1,24 @@
 // Profile files: named sections of key=value lines, read and written one value at a time.
 //
 // Section and key names match without regard to the letter case of A-Z, and with their
-// surrounding blanks (spaces and tabs) trimmed. Lines may end in LF or CRLF; a UTF-8 byte-order mark is skipped.
+// surrounding blanks (spaces and tabs) trimmed. A CR, an LF and a CR LF each end a line; a
+// UTF-8 byte-order mark is skipped. A line whose first character past its blanks is "["
+// and that holds a "]" opens a section, named by the text up to the first "]"; what follows
+// that "]" is ignored, and kept by writes.
 // Bytes that are not valid UTF-8 are read as Windows-1252, so every text given back is UTF-8.
 // Where a section or a key occurs twice, the first one in the file wins. A line that is neither
-// "[section]" nor "key=value" inside a section is ignored, and kept by writes.
+// a section line nor "key=value" inside a section is ignored, and kept by writes.
+//
+// Only a regular file of at most kMaxSettingsBytes is read or written (links followed): any
+// other counts as missing for reads and is never replaced. A write replaces the file in one
+// rename, and only when this user may write the file itself.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "store/replacefile.h"
 
 namespace trelk {
 
@@ -22,12 +31,38 @@ std::string profileRead(const std::filesystem::path& path, std::string_view sect
 // Sets `key` in `section` to `value`, exactly as given: replaces the value on the key's line,
 // or adds "key=value" after the section's last line that is not blank, or adds "[section]" and
 // the key line at the end of the file, creating it if need be. Every other byte of the file,
-// its line ends included, stays as it was. The new file is written beside the old one and
-// renamed into place, so a failure leaves the old file whole.
+// its line ends included, stays as it was; added lines end as the file's first line does.
+// The new file is written beside the old one and renamed into place, so a failure leaves the
+// old file whole.
 // Returns nonzero when written; 0 when the write failed, or was refused because a name or the
-// value holds a line break or NUL, or the key holds "=" or starts with "[".
+// value holds a line break or NUL, the section holds "]", or the key holds "=" or starts
+// with "[".
 int profileWrite(const std::filesystem::path& path, std::string_view section,
                  std::string_view key, std::string_view value);
+
+// The writes of one operation to a profile file, made in memory in order and put in place in
+// one replace of the file.
+class ProfileEdit {
+ public:
+  // Opens the file for replacing, as profileWrite does; ok() is false when it may not be
+  // written, and then every write gives 0.
+  explicit ProfileEdit(const std::filesystem::path& path);
+
+  bool ok() const { return file_.ok(); }
+  // As profileWrite, on the content in memory. Returns nonzero when applied, 0 when refused.
+  int write(std::string_view section, std::string_view key, std::string_view value);
+  // As profileRead, on the content as the writes so far left it.
+  std::string read(std::string_view section, std::string_view key, std::string_view def) const;
+  // Puts the content in place, when a write changed it. Returns false, with the file as it
+  // was, when that failed. Only the first call does anything; later ones give its result.
+  bool commit();
+
+ private:
+  FileReplace file_;
+  std::string content_;
+  bool changed_ = false;
+  bool committed_ = true;
+};
 
 // Returns `text` as a read gives it back: trimmed of blanks, and in UTF-8. Names given to
 // reads and writes match names in the file after both have been made so.

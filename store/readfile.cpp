@@ -41,13 +41,19 @@ ReadResult readRegularFile(const std::filesystem::path& path, std::size_t cap) {
   bytes.resize(static_cast<std::size_t>(info.st_size));
   std::size_t have = 0;
   for (;;) {
-    // One byte past the cap tells a file that grew while it was read.
-    if (have == bytes.size()) bytes.resize(std::min(cap + 1, bytes.size() + 4096));
-    if (have == bytes.size()) break;
-    const ssize_t got = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
+    // One byte past the cap tells a file that grew while it was read. Room for more is made
+    // only when the file turns out longer than it was, since growing copies it all.
+    char more = 0;
+    const bool full = have == bytes.size();
+    const ssize_t got = full ? ::read(fd.get(), &more, 1) : ::read(fd.get(), bytes.data() + have, bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return {};
     if (got == 0) break;
+    if (full) {
+      if (have + 1 > cap) return {std::nullopt, ReadFailure::TooLarge};
+      bytes.resize(std::min(cap + 1, bytes.size() + 4096));
+      bytes[have] = more;
+    }
     have += static_cast<std::size_t>(got);
   }
   if (have > cap) return {std::nullopt, ReadFailure::TooLarge};

@@ -12,7 +12,6 @@ struct Settings {
   bool indicators = true;
   bool identifiers = true;
   std::string playername = "Player";
-  bool renaming = false;  // the name window was opened from the options window
 };
 
 }  // namespace trelk

@@ -62,6 +62,7 @@ void readsettings(IniMod& ini, Settings& settings) {
 }
 
 void writesettings(IniMod& ini, const Settings& settings) {
+  const IniBatch batch(ini);
   ini.storeini("Pegcolor", "pegcolor", std::to_string(settings.pegcolor));
   ini.storeini("Sounds", "sounds", flagText(settings.sounds));
   ini.storeini("Indicator", "indicator", flagText(settings.indicators));
@@ -79,12 +80,6 @@ std::string setplayername(IniMod& ini, Settings& settings, std::string_view boxT
   settings.playername = name;
   ini.storeini("Player", "name", name);
   return name;
-}
-
-bool endnameentry(Settings& settings) {
-  const bool toMenu = !settings.renaming;
-  settings.renaming = false;
-  return toMenu;
 }
 
 }  // namespace trelk

@@ -14,7 +14,8 @@ namespace trelk {
 // malformed takes its default.
 void readsettings(IniMod& ini, Settings& settings);
 
-// Writes the same four, in the same order, the flags as "True" or "False".
+// Writes the same four, in the same order, the flags as "True" or "False", in one replace of
+// the file.
 void writesettings(IniMod& ini, const Settings& settings);
 
 // The name window's load: sets `playername` from the file ("Player" when missing) and
@@ -24,10 +25,6 @@ std::string readplayername(IniMod& ini, Settings& settings);
 // Enter in the name box: `boxText` without trailing spaces, or "Player" when that is empty,
 // becomes `playername` and is stored. Returns that name, which the box then shows.
 std::string setplayername(IniMod& ini, Settings& settings, std::string_view boxText);
-
-// The end of the name entry: clears `renaming`. Returns true when the start-position window
-// opens next, i.e. the name window was not opened from the options window.
-bool endnameentry(Settings& settings);
 
 // Returns the colour of a stored text: a whole number in decimal digits with an optional sign
 // that fits 16 bits, else 2.

@@ -21,13 +21,17 @@
 #include "assets/art.h"
 #include "assets/painter/pictures.h"
 #include "assets/painter/sounds.h"
-#include "rules/board.h"
+#include "layout/windows.h"
 #include "ui/soundcues.h"
 
 namespace trelk {
 namespace {
 
-constexpr QRgb kGreen = 0xff00ff00;
+// A place in the pixels of a picture at `scale`, rounded down.
+QRect pixels(const layout::Rect& r, int scale = 1) {
+  const int k = layout::kTwipsPerPixel;
+  return QRect(r.left * scale / k, r.top * scale / k, r.width * scale / k, r.height * scale / k);
+}
 
 QImage load(const std::string& path) {
   QImage image(QString::fromStdString(path));
@@ -39,7 +43,7 @@ std::string doubled(const std::string& path) {
   return path.substr(0, path.size() - 4) + "@2x.png";
 }
 
-bool isGreen(const QImage& image, int x, int y) { return image.pixel(x, y) == kGreen; }
+bool isGreen(const QImage& image, int x, int y) { return image.pixel(x, y) == layout::kOutsideGreen; }
 
 // 4-connected regions of non-green pixels.
 int regions(const QImage& image) {
@@ -88,17 +92,21 @@ struct Sized {
   bool hasDouble;
 };
 
+Sized window(const char* row, const char* path, const layout::Size& picture) {
+  return {row, path, picture.width, picture.height, true};
+}
+
 const std::vector<Sized>& sizedPictures() {
   static const std::vector<Sized> rows = [] {
     std::vector<Sized> r{
-        {"title", art::kTitle, 361, 305, true},
-        {"menu", art::kMenu, 420, 375, true},
-        {"board", art::kBoard, 480, 380, true},
-        {"options", art::kOptions, 400, 380, true},
-        {"hiscore", art::kHiscore, 400, 380, true},
-        {"help", art::kHelp, 414, 200, true},
-        {"about", art::kAbout, 361, 305, true},
-        {"message", art::kMessage, 205, 99, true},
+        window("title", art::kTitle, layout::title::kPicturePixels),
+        window("menu", art::kMenu, layout::menu::kPicturePixels),
+        window("board", art::kBoard, layout::board::kPicturePixels),
+        window("options", art::kOptions, layout::options::kPicturePixels),
+        window("hiscore", art::kHiscore, layout::hiscore::kPicturePixels),
+        window("help", art::kHelp, layout::help::kPicturePixels),
+        window("about", art::kAbout, layout::about::kPicturePixels),
+        window("message", art::kMessage, layout::message::kPicturePixels),
         {"peg_red", art::kPegRed, 32, 32, true},
         {"peg_orange", art::kPegOrange, 32, 32, true},
         {"peg_purple", art::kPegPurple, 32, 32, true},
@@ -181,7 +189,7 @@ TEST_P(ShapedPicture, IsOnePieceWithNoGreenFringe) {
       for (int x = 0; x < image.width(); ++x) {
         const QRgb px = image.pixel(x, y);
         opaque += qAlpha(px) == 255 ? 1 : 0;
-        if (px == kGreen) continue;
+        if (px == layout::kOutsideGreen) continue;
         bool edge = false;
         for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
           const QPoint n(x + d.x(), y + d.y());
@@ -231,7 +239,7 @@ TEST(Art, RectangularPicturesAreOpaqueAndCarryNoGreen) {
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) {
         ASSERT_EQ(qAlpha(image.pixel(x, y)), 255);
-        ASSERT_NE(image.pixel(x, y), kGreen);
+        ASSERT_NE(image.pixel(x, y), layout::kOutsideGreen);
       }
   }
 }
@@ -241,10 +249,10 @@ TEST(Art, RectangularPicturesAreOpaqueAndCarryNoGreen) {
 TEST(BoardArt, EveryHoleIsDrawnCentredUnderItsBox) {
   for (int scale : {1, 2}) {
     const QImage board = load(scale == 1 ? art::kBoard : doubled(art::kBoard));
-    for (int i = 0; i < kHoleCount; ++i) {
+    for (std::size_t i = 0; i < layout::board::kHoles.size(); ++i) {
       SCOPED_TRACE(testing::Message() << "hole " << i + 1 << " at " << scale << "x");
-      const QRect box(kHolePlaces[i].left / 15 * scale, kHolePlaces[i].top / 15 * scale,
-                      32 * scale, 32 * scale);
+      const QRect one = pixels(layout::board::kHoles[i]);
+      const QRect box(one.topLeft() * scale, one.size() * scale);
       const QPointF centre = QRectF(box).center();
       // the well of the hole: the dark pixels of the box, around the box's centre
       double sx = 0;
@@ -273,10 +281,7 @@ enum class Lies { OnWood, OnGreen };
 struct Spot {
   const char* row;
   std::string picture;
-  int left;  // twips
-  int top;
-  int width;
-  int height;
+  layout::Rect place;
   Lies lies;
 };
 
@@ -287,8 +292,7 @@ TEST_P(WindowSpot, LiesWhereTheWindowNeedsIt) {
   for (int scale : {1, 2}) {
     SCOPED_TRACE(scale);
     const QImage image = load(scale == 1 ? s.picture : doubled(s.picture));
-    const QRect r(s.left * scale / 15, s.top * scale / 15, s.width * scale / 15,
-                  s.height * scale / 15);
+    const QRect r = pixels(s.place, scale);
     ASSERT_TRUE(image.rect().contains(r));
     int green = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -301,45 +305,55 @@ TEST_P(WindowSpot, LiesWhereTheWindowNeedsIt) {
 }
 
 std::vector<Spot> spots() {
+  namespace board = layout::board;
+  namespace options = layout::options;
+  namespace hiscore = layout::hiscore;
+  using layout::bounds;
+  std::vector<layout::Rect> cups, names;
+  for (const options::Colour& colour : options::kColours) {
+    cups.push_back(colour.cup);
+    names.push_back(bounds(colour.name));
+  }
+  const auto both = [](const options::Switch& s) { return bounds({bounds(s.caption), bounds(s.onOff)}); };
   std::vector<Spot> v{
       // the board window
-      {"board_Label11_hidden_clock_spot", art::kBoard, 4620, 3195, 360, 180, Lies::OnGreen},
-      {"board_Image1", art::kBoard, 6180, 1725, 480, 480, Lies::OnGreen},
-      {"board_Image2", art::kBoard, 6435, 2295, 480, 480, Lies::OnGreen},
-      {"board_bigred", art::kBoard, 570, 4110, 480, 480, Lies::OnGreen},
-      {"board_bigpurple", art::kBoard, 45, 3105, 480, 480, Lies::OnGreen},
-      {"board_bigblue", art::kBoard, 15, 3585, 480, 480, Lies::OnGreen},
-      {"board_biggreen", art::kBoard, 510, 3585, 480, 480, Lies::OnGreen},
-      {"board_Label14_countdown", art::kBoard, 1035, 195, 3540, 360, Lies::OnWood},
-      {"board_Label15_minimise", art::kBoard, 4320, 225, 225, 180, Lies::OnWood},
-      {"board_Label12_undo", art::kBoard, 630, 4725, 1455, 240, Lies::OnWood},
-      {"board_Label13_undo_shadow", art::kBoard, 600, 4740, 1455, 240, Lies::OnWood},
-      {"board_Timelbl", art::kBoard, 3360, 4725, 1470, 270, Lies::OnWood},
-      {"board_Label9_restart", art::kBoard, 705, 5310, 600, 240, Lies::OnWood},
-      {"board_Label10_restart_shadow", art::kBoard, 675, 5325, 600, 240, Lies::OnWood},
-      {"board_Label7_best_times", art::kBoard, 1650, 5310, 960, 240, Lies::OnWood},
-      {"board_Label5_options", art::kBoard, 2805, 5310, 690, 240, Lies::OnWood},
-      {"board_Label3_help", art::kBoard, 3705, 5310, 420, 240, Lies::OnWood},
-      {"board_Label2_exit", art::kBoard, 4485, 5310, 360, 240, Lies::OnWood},
-      {"board_List1", art::kBoard, 5160, 3240, 1890, 2190, Lies::OnWood},
+      {"board_Label11_hidden_clock_spot", art::kBoard, board::kClockSwitch, Lies::OnGreen},
+      {"board_Image1", art::kBoard, board::kPictureBoxes[0], Lies::OnGreen},
+      {"board_Image2", art::kBoard, board::kPictureBoxes[1], Lies::OnGreen},
+      {"board_bigred", art::kBoard, board::kPictureBoxes[2], Lies::OnGreen},
+      {"board_bigpurple", art::kBoard, board::kPictureBoxes[3], Lies::OnGreen},
+      {"board_bigblue", art::kBoard, board::kPictureBoxes[4], Lies::OnGreen},
+      {"board_biggreen", art::kBoard, board::kPictureBoxes[5], Lies::OnGreen},
+      {"board_Label14_countdown", art::kBoard, board::kCountdown, Lies::OnWood},
+      {"board_Label15_minimise", art::kBoard, board::kMinimise, Lies::OnWood},
+      {"board_Label12_undo", art::kBoard, board::kUndo.white, Lies::OnWood},
+      {"board_Label13_undo_shadow", art::kBoard, board::kUndo.shadowRect(), Lies::OnWood},
+      {"board_Timelbl", art::kBoard, board::kClock, Lies::OnWood},
+      {"board_Label9_restart", art::kBoard, board::kRestart.white, Lies::OnWood},
+      {"board_Label10_restart_shadow", art::kBoard, board::kRestart.shadowRect(), Lies::OnWood},
+      {"board_Label7_best_times", art::kBoard, board::kBestTimes.white, Lies::OnWood},
+      {"board_Label5_options", art::kBoard, board::kOptions.white, Lies::OnWood},
+      {"board_Label3_help", art::kBoard, board::kHelp.white, Lies::OnWood},
+      {"board_Label2_exit", art::kBoard, board::kExit.white, Lies::OnWood},
+      {"board_List1", art::kBoard, board::kMoveList, Lies::OnWood},
       // the options window
-      {"options_Label2_change_peg_color", art::kOptions, 1215, 405, 1905, 270, Lies::OnWood},
-      {"options_Image1_to_Image5", art::kOptions, 960, 735, 4080, 495, Lies::OnWood},
-      {"options_colour_names", art::kOptions, 1035, 1200, 4050, 285, Lies::OnWood},
-      {"options_sounds", art::kOptions, 2190, 1635, 1620, 375, Lies::OnWood},
-      {"options_indicators", art::kOptions, 1410, 1995, 2895, 375, Lies::OnWood},
-      {"options_identifiers", art::kOptions, 1665, 2400, 2250, 375, Lies::OnWood},
-      {"options_Label9_new_start", art::kOptions, 1725, 3045, 2460, 285, Lies::OnWood},
-      {"options_Label22_player_name", art::kOptions, 1980, 3375, 2010, 285, Lies::OnWood},
-      {"options_Label15_about", art::kOptions, 915, 5295, 1110, 270, Lies::OnWood},
-      {"options_Label8_close", art::kOptions, 4515, 5310, 555, 270, Lies::OnWood},
+      {"options_Label2_change_peg_color", art::kOptions, bounds(options::kColourHeading), Lies::OnWood},
+      {"options_Image1_to_Image5", art::kOptions, bounds(cups), Lies::OnWood},
+      {"options_colour_names", art::kOptions, bounds(names), Lies::OnWood},
+      {"options_sounds", art::kOptions, both(options::kSwitches[0]), Lies::OnWood},
+      {"options_indicators", art::kOptions, both(options::kSwitches[1]), Lies::OnWood},
+      {"options_identifiers", art::kOptions, both(options::kSwitches[2]), Lies::OnWood},
+      {"options_Label9_new_start", art::kOptions, bounds(options::kNewStart), Lies::OnWood},
+      {"options_Label22_player_name", art::kOptions, bounds(options::kChangeName), Lies::OnWood},
+      {"options_Label15_about", art::kOptions, bounds(options::kAbout), Lies::OnWood},
+      {"options_Label8_close", art::kOptions, bounds(options::kClose), Lies::OnWood},
       // the best-times window
-      {"hiscore_best_times", art::kHiscore, 1605, 150, 2730, 390, Lies::OnWood},
-      {"hiscore_ranks", art::kHiscore, 1530, 930, 2925, 1635, Lies::OnWood},
-      {"hiscore_Label15_clear", art::kHiscore, 840, 5295, 600, 300, Lies::OnWood},
-      {"hiscore_Label14_close", art::kHiscore, 4455, 5295, 660, 300, Lies::OnWood},
+      {"hiscore_best_times", art::kHiscore, bounds({hiscore::kHeading, hiscore::kHeadingShadow}), Lies::OnWood},
+      {"hiscore_ranks", art::kHiscore, bounds(hiscore::kRanks), Lies::OnWood},
+      {"hiscore_Label15_clear", art::kHiscore, bounds(hiscore::kClear), Lies::OnWood},
+      {"hiscore_Label14_close", art::kHiscore, bounds(hiscore::kClose), Lies::OnWood},
       // the about window's panel
-      {"about_Label1_panel", art::kAbout, 675, 555, 4065, 2145, Lies::OnWood},
+      {"about_Label1_panel", art::kAbout, layout::about::kPanel, Lies::OnWood},
   };
   return v;
 }
@@ -349,9 +363,12 @@ INSTANTIATE_TEST_SUITE_P(Art, WindowSpot, testing::ValuesIn(spots()),
 
 TEST(HiscoreArt, GoldenPlateLiesUnderTheRanks) {
   const QImage image = load(art::kHiscore);
-  for (const QPoint twips : {QPoint(1560, 930), QPoint(4455, 2565), QPoint(3000, 1700)}) {
-    SCOPED_TRACE(testing::Message() << twips.x() << "," << twips.y());
-    const QColor c(image.pixel(twips.x() / 15, twips.y() / 15));
+  const QRect first = pixels(layout::hiscore::kRanks[0]);
+  const QRect ranks = pixels(layout::bounds(layout::hiscore::kRanks));
+  // The first rank's corner, the corner of all five, and their middle.
+  for (const QPoint at : {first.topLeft(), ranks.topLeft() + QPoint(ranks.width(), ranks.height()), ranks.center()}) {
+    SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+    const QColor c(image.pixel(at));
     EXPECT_GT(c.red(), 150);  // gold: bright, warm, little blue
     EXPECT_GT(c.green(), 100);
     EXPECT_LT(c.blue(), c.green());
@@ -359,14 +376,10 @@ TEST(HiscoreArt, GoldenPlateLiesUnderTheRanks) {
 }
 
 TEST(MenuArt, EverySpotHasItsSmallBoardWithItsOwnHoleEmpty) {
-  const int corners[15][2] = {{30, 90},     {1245, 90},   {2490, 120},  {3765, 105},
-                              {5100, 120},  {615, 1215},  {1830, 1215}, {3075, 1230},
-                              {4365, 1215}, {1245, 2265}, {2460, 2295}, {3735, 2295},
-                              {1800, 3375}, {3120, 3390}, {2460, 4440}};
   const QImage menu = load(art::kMenu);
-  for (int i = 0; i < 15; ++i) {
+  for (std::size_t i = 0; i < layout::menu::kSpots.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "spot " << i);
-    const QRect spot(corners[i][0] / 15, corners[i][1] / 15, 78, 70);
+    const QRect spot = pixels(layout::menu::kSpots[i]);
     ASSERT_TRUE(menu.rect().contains(spot));
     int wood = 0;
     int orange = 0;
@@ -569,7 +582,8 @@ TEST(HelpText, CoversWhatAPlayerNeeds) {
        {"Fifteen holes", "jump", "one single peg", "Ready", "GO!", "undo last move",
         "Move undone", "start again", "restart", "best times", "Clear", "Peg colour", "Sounds",
         "Legal Move Indicators", "Peg Identifiers", "Change player name",
-        "Choose new start position", "trelk.ini", "moves.txt", "help.rtf"})
+        "Choose new start position", "trelk.ini", "moves.txt", "help.rtf", "Hint",
+        "No win from here. Undo or restart.", "Right-click the board"})
     EXPECT_TRUE(rtf.contains(topic)) << topic;
 }
 

@@ -156,6 +156,37 @@ TEST_F(BestTimesTest, ListingThenFilingMovesTheDashesDown) {
   EXPECT_EQ(listbesttimes(ini), expected);
 }
 
+// Filing on a trelk.ini of mode 0444 replaced it, as the player may not; and the rank it gave
+// back had the window show in bold a time the table did not hold.
+TEST_F(BestTimesTest, RegressionReadOnlyTableIsLeftByteForByteAndRanksNothing) {
+  const std::string before = table(kFull);
+  writeFile(path, before);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  test::giveToPlayer(dir.path());
+  EXPECT_EQ(test::asPlayer([&] {
+              IniMod mine;
+              mine.setinifile(path);
+              const int rank = savebesttime(mine, "00:00:30", "Al", "today");
+              clearbesttimes(mine);
+              return rank;
+            }),
+            0);
+  EXPECT_EQ(readFile(path), before);
+}
+
+// A filing whose replace failed (a full disk) still gave its rank, and the window showed it in bold.
+TEST_F(BestTimesTest, RegressionAFilingThatCouldNotBeWrittenRanksNothing) {
+  const std::string before = table(kFull);
+  writeFile(path, before);
+  {
+    const test::FileSizeLimit full(before.size());
+    EXPECT_EQ(savebesttime(ini, "00:00:30", "Al", "today"), 0);
+  }
+  EXPECT_EQ(readFile(path), before);
+  EXPECT_EQ(savebesttime(ini, "00:00:30", "Al", "today"), 1);
+}
+
 // The "-" that a listing caches for a missing time reached the time comparison as if it were
 // a time.
 TEST_F(BestTimesTest, RegressionDashCachedByAListingRanksAsEmpty) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "layout/windows.h"
 #include "rules/board.h"
 #include "rules/rules.h"
 #include "tests/board_helpers.h"
@@ -101,16 +102,18 @@ TEST(JumpTable, FirstJumpsIntoEachStartHole) {
 }
 
 TEST(HolePlaces, BoxesSitOnTheBoardWindowInRowsOf54321) {
-  for (int i = 0; i < kHoleCount; ++i) {
-    const TwipPoint p = kHolePlaces[i];
-    EXPECT_GE(p.left, 0);
-    EXPECT_LE(p.left + kHoleBoxTwips, 7200);
-    EXPECT_LE(p.top + kHoleBoxTwips, 5700);
+  const auto& holes = layout::board::kHoles;
+  const layout::Size window = layout::board::kSize;
+  ASSERT_EQ(holes.size(), static_cast<std::size_t>(kHoleCount));
+  for (const layout::Rect& box : holes) {
+    EXPECT_GE(box.left, 0);
+    EXPECT_LE(box.right(), window.width);
+    EXPECT_LE(box.bottom(), window.height);
   }
   // Each row sits lower than the one above it.
   for (int i = 1; i < kHoleCount; ++i)
     if (rowPlace(i).first > rowPlace(i - 1).first) {
-      EXPECT_GT(kHolePlaces[i].top, kHolePlaces[i - 1].top + 400);
+      EXPECT_GT(holes[i].top, holes[i - 1].top + 400);
     }
 }
 
@@ -130,10 +133,11 @@ TEST_P(StuckTest, PegCanMoveLooksOnlyAtFromAndOver) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, StuckTest,
     testing::Values(
-        // holes 12 and 13: neighbours on a line of two
-        StuckCase{"Holes12And13", "...........oo..", false},
-        // holes 9, 10, 11: no legal jump, but neighbours along a line count
-        StuckCase{"Holes9To11", "........ooo....", true},
+        // indices 12 and 13, the row of two: neighbours on a line with no third hole
+        StuckCase{"Indices12And13", "............oo.", false},
+        // indices 9 to 11, the row of three: no legal jump, each landing hole holds a peg,
+        // but neighbours along a line count, so it is not stuck
+        StuckCase{"Indices9To11", ".........ooo...", true},
         // holes 7 and 11: 11 can jump over 7 into 2
         StuckCase{"Holes7And11", "......o...o....", true},
         StuckCase{"OnePeg", "..............o", false},

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "assets/art.h"
+#include "layout/windows.h"
 #include "tests/board_helpers.h"
 #include "tests/gui_fixture.h"
 #include "ui/shaper.h"
@@ -179,10 +180,11 @@ TEST_F(BoardWindow, ClickOnTheClockWidensAndRecentres) {
   boardWindow()->move(5, 5);
   const int height = boardWindow()->height();
   auto* clock = child(boardWindow(), "Timelbl");
+  const int width = layout::board::kSize.width;
   click(clock);
-  EXPECT_EQ(boardWindow()->width(), px(7400));
+  EXPECT_EQ(boardWindow()->width(), layout::px(width + layout::board::kWidening));
   click(clock);
-  EXPECT_EQ(boardWindow()->width(), px(7600));
+  EXPECT_EQ(boardWindow()->width(), layout::px(width + 2 * layout::board::kWidening));
   EXPECT_EQ(boardWindow()->height(), height);
   const QRect screen = boardWindow()->screen()->geometry();
   EXPECT_LE(std::abs(boardWindow()->geometry().center().x() - screen.center().x()), 1);
@@ -279,7 +281,7 @@ TEST_F(BoardWindow, MinimiseSpotHasItsTooltipAndTheClockSpotLiesOnGreen) {
   QWidget* minimise = child(boardWindow(), "Label15");
   EXPECT_EQ(minimise->toolTip(), "Minimize");
   QWidget* clockSpot = child(boardWindow(), "Label11");
-  EXPECT_EQ(clockSpot->geometry(), twipRect(4620, 3195, 360, 180));
+  EXPECT_EQ(clockSpot->geometry(), twipRect(layout::board::kClockSwitch));
   EXPECT_FALSE(boardWindow()->mask().intersects(clockSpot->geometry()));
   click(minimise);
   EXPECT_TRUE(boardWindow()->isMinimized());
@@ -311,7 +313,7 @@ TEST(Shaper, OutlineAndCutPictureFollowTheGreen) {
     int wrong = 0;
     for (int y = 0; y < picture.height(); ++y)
       for (int x = 0; x < picture.width(); ++x) {
-        const bool inside = picture.pixel(x, y) != kOutsideGreen;
+        const bool inside = picture.pixel(x, y) != layout::kOutsideGreen;
         wrong += alone.contains(QPoint(x, y)) != inside;
         wrong += (qAlpha(cut.pixel(x, y)) != 0) != inside;
         if (inside) wrong += cut.pixel(x, y) != picture.pixel(x, y);

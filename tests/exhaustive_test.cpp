@@ -61,7 +61,7 @@ std::uint64_t countWinsPlain(Bits pos, const std::vector<BitJump>& jumps, std::u
   return memo[pos] = n;
 }
 
-class OutcomeListener : public GameListener {
+class OutcomeListener : public EndListener {
  public:
   int wins = 0, stucks = 0, disables = 0;
   void won() override { ++wins; }
@@ -155,7 +155,7 @@ TEST(RandomPlay, ClicksUndosAndRestartsKeepTheBoardAndHistoryInStep) {
   const std::vector<BitJump> jumps = geometryJumps();
   std::unordered_map<Bits, std::uint64_t> memo;
   game.setStarthole(static_cast<int>(rng() % 15));
-  game.openBoard(0);
+  game.openBoard(0, listener);
   int now = 0, games = 0, wins = 0;
   for (int step = 0; step < 50000; ++step) {
     listener.calls.clear();
@@ -197,7 +197,7 @@ TEST(RandomPlay, ClicksUndosAndRestartsKeepTheBoardAndHistoryInStep) {
       ++wins;
       game.closeBoard();
       game.setStarthole(static_cast<int>(rng() % 15));
-      game.openBoard(now);
+      game.openBoard(now, listener);
     }
     const std::string broken = brokenInvariant(game, startBoard(game.starthole()));
     ASSERT_EQ(broken, "") << "step " << step << " (seed " << seed << ")";

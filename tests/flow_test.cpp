@@ -17,6 +17,9 @@ struct FlowRow {
   bool boardEnabled;         // checked while the board window is loaded
 };
 
+// A row prints as its name, so the test's name does not change from build to build.
+void PrintTo(const FlowRow& row, std::ostream* os) { *os << row.name; }
+
 void none(GuiTest&) {}
 void onBoard(GuiTest& t) { t.toBoard(3); }
 void onOptions(GuiTest& t) {
@@ -226,17 +229,31 @@ TEST_F(GuiTest, QuitYesEndsTheProgramAtOnceWritingNothing) {
 TEST_F(GuiTest, RenamingDoesNotOpenTheStartWindowAndProposesTheNewName) {
   onOptions(*this);
   clickLabel(app->options(), "Label22");
-  EXPECT_TRUE(app->settings().renaming);
+  EXPECT_TRUE(app->renaming());
   auto* text1 = child<QLineEdit>(app->nameme(), "Text1");
   EXPECT_EQ(text1->text(), "Ann");
   text1->setText("Bo   ");
   QTest::keyClick(text1, Qt::Key_Return);
   flush();
-  EXPECT_FALSE(app->settings().renaming);
+  EXPECT_FALSE(app->renaming());
   EXPECT_EQ(app->menu(), nullptr);
   EXPECT_EQ(app->settings().playername, "Bo");
   clickLabel(app->options(), "Label22");
   EXPECT_EQ(child<QLineEdit>(app->nameme(), "Text1")->text(), "Bo");
+}
+
+// Only the entry that began in the options window goes back there; the one after it opens
+// the start-position window again.
+TEST_F(GuiTest, NameEntryFromTheOptionsWindowOpensNoStartPosition) {
+  onOptions(*this);
+  clickLabel(app->options(), "Label22");
+  app->nameEntered(QStringLiteral("Bo"));
+  flush();
+  EXPECT_FALSE(app->renaming());
+  EXPECT_EQ(app->menu(), nullptr);
+  app->nameEntered(QStringLiteral("Bo"));
+  flush();
+  EXPECT_NE(app->menu(), nullptr);
 }
 
 TEST_F(GuiTest, NameBoxTakesEightCharactersAndBlankBecomesPlayer) {

@@ -62,7 +62,7 @@ class GameTest : public testing::Test {
   // A new board window from `start`, with the calls so far forgotten.
   void open(int start, int now = 0) {
     game.setStarthole(start);
-    game.openBoard(now);
+    game.openBoard(now, listener);
     listener.calls.clear();
   }
 

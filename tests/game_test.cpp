@@ -345,7 +345,7 @@ TEST_F(GameTest, RestartMidGameResetsTheGameButNotTheCountdownOrStartTime) {
 
 TEST_F(GameTest, OpeningTheBoardSetsUpTheGameThenPointersThenClock) {
   game.setStarthole(14);
-  game.openBoard(500);
+  game.openBoard(500, listener);
   Calls expected;
   for (int i = 0; i < kHoleCount; ++i) expected.push_back("look " + std::to_string(i) + " Peg");
   for (const char* c : {"clear", "look 14 Empty", "pointers", "clock 00:00:00", "countdown Ready... left",
@@ -355,6 +355,22 @@ TEST_F(GameTest, OpeningTheBoardSetsUpTheGameThenPointersThenClock) {
   EXPECT_EQ(looks(), "oooooooooooooo.");
   EXPECT_EQ(game.clock().starttime, 500);
   EXPECT_EQ(broken(), "");
+}
+
+// The window that closed is gone: the game must not report to it, whatever is played meanwhile.
+TEST_F(GameTest, AClosedBoardHearsNothingUntilABoardOpens) {
+  open(0);
+  game.closeBoard();
+  EXPECT_EQ(listener.calls, (Calls{"timers"}));
+  listener.calls.clear();
+  jump(2, 0);
+  game.undomove();
+  game.countdownTick(2);
+  game.clockTick(3);
+  game.newgame();
+  EXPECT_EQ(listener.calls, Calls{});
+  game.openBoard(4, listener);
+  EXPECT_EQ(listener.calls.back(), "timers countdown");
 }
 
 TEST_F(GameTest, StartHoleOneAndFifteen) {

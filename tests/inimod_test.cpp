@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/readfile.h"
 #include "tests/store_fixture.h"
 
 namespace trelk {
@@ -121,10 +122,110 @@ TEST(IniModWithoutFile, ReadsGiveTheTrimmedDefaultAndWritesGiveZero) {
 TEST_F(IniModTest, FailedWriteGivesZeroAndKeepsTheCache) {
   file("[Player]\nname=Al\n");
   EXPECT_EQ(ini.readini("Player", "name", ""), "Al");
-  std::filesystem::create_directory(dir / "trelk.ini.tmp");
-  EXPECT_EQ(ini.storeini("Player", "name", "Bob"), 0);
+  {
+    const test::FileSizeLimit full(8);
+    EXPECT_EQ(ini.storeini("Player", "name", "Bob"), 0);
+  }
   EXPECT_EQ(readFile(path), "[Player]\nname=Al\n");
   EXPECT_EQ(ini.readini("Player", "name", ""), "Al");
+}
+
+// A batch's writes: each gives what it would alone, reads see them, and the file changes once,
+// at the end, with all of them.
+TEST_F(IniModTest, BatchReplacesTheFileOnceAtItsEnd) {
+  const std::string before = "; mine\r\n[First]\r\ntime=00:01:00\r\n";
+  file(before);
+  ini.beginbatch();
+  EXPECT_EQ(ini.readini("First", "time", "99:99:99"), "00:01:00");
+  EXPECT_EQ(ini.storeini("first", "name", "Al"), 1);
+  EXPECT_EQ(ini.storeini("first", "time", "00:00:09"), 1);
+  EXPECT_EQ(ini.storeini("second", "time", "   "), 0);
+  ini.beginbatch();  // nested: only the outermost end writes
+  EXPECT_EQ(ini.storeini("second", "time", "00:01:00"), 1);
+  EXPECT_TRUE(ini.endbatch());
+  EXPECT_EQ(readFile(path), before);
+  EXPECT_EQ(ini.readini("FIRST", "Time", ""), "00:00:09");
+  EXPECT_EQ(ini.readini("second", "name", "none"), "none") << "a read of the file inside the batch";
+  EXPECT_EQ(ini.readini("Second", "TIME", ""), "00:01:00");
+  EXPECT_TRUE(ini.endbatch());
+  const std::string after = "; mine\r\n[First]\r\ntime=00:00:09\r\nname=Al\r\n[second]\r\ntime=00:01:00\r\n";
+  EXPECT_EQ(readFile(path), after);
+  EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"trelk.ini"});
+  ini.clearcache();
+  EXPECT_EQ(ini.readini("second", "time", ""), "00:01:00");
+  EXPECT_TRUE(ini.endbatch()) << "an end without a batch does nothing";
+  EXPECT_EQ(readFile(path), after);
+}
+
+TEST(IniModBatch, GivesWhatSeparateWritesGive) {
+  struct Write {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  std::string atTheCap = "[Player]\nname=Al\n";
+  atTheCap.resize(kMaxSettingsBytes, ' ');
+  const struct Case {
+    const char* name;
+    std::string before;  // "" : no file
+    std::vector<Write> writes;
+  } cases[] = {
+      {"newFile", "", {{"Player", "name", "Al"}, {"ID", "ID", "True"}, {"Player", "Name", "Bo"}}},
+      {"refusals", "[Player]\rname=Al\r", {{"Player", "name", " "}, {"a]b", "k", "1"}, {"ID", "k=1", "x"}, {"ID", "ID", "0"}}},
+      // The second write takes the file past the cap, so the third gives 0.
+      {"pastTheCap", atTheCap, {{"Player", "name", "Bo"}, {"ID", "ID", "True"}, {"Sounds", "sounds", "False"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    IniMod separate;
+    IniMod batched;
+    separate.setinifile(dir / "separate.ini");
+    batched.setinifile(dir / "batched.ini");
+    if (!c.before.empty()) {
+      writeFile(dir / "separate.ini", c.before);
+      writeFile(dir / "batched.ini", c.before);
+    }
+    std::vector<int> alone, together;
+    for (const Write& w : c.writes) alone.push_back(separate.storeini(w.section, w.key, w.value));
+    batched.beginbatch();
+    for (const Write& w : c.writes) together.push_back(batched.storeini(w.section, w.key, w.value));
+    EXPECT_TRUE(batched.endbatch());
+    EXPECT_EQ(together, alone);
+    EXPECT_TRUE(readFile(dir / "batched.ini") == readFile(dir / "separate.ini"));
+  }
+}
+
+TEST_F(IniModTest, BatchThatCannotBeWrittenGivesZeroForEachWrite) {
+  file("[Player]\nname=Al\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  test::giveToPlayer(dir.path());
+  const int written = test::asPlayer([&] {
+    IniMod mine;
+    mine.setinifile(path);
+    const IniBatch batch(mine);
+    return mine.storeini("Player", "name", "Bob") * 2 + mine.storeini("ID", "ID", "True") +
+           (mine.readini("player", "NAME", "") == "Al" ? 4 : 0);
+  });
+  EXPECT_EQ(written, 4) << "both writes give 0, and a read still sees the file";
+  EXPECT_EQ(readFile(path), "[Player]\nname=Al\n");
+}
+
+TEST_F(IniModTest, FailedBatchLeavesTheFileAndForgetsItsWrites) {
+  file("[Player]\nname=Al\n");
+  EXPECT_EQ(ini.readini("Player", "name", ""), "Al");
+  ini.beginbatch();
+  EXPECT_EQ(ini.storeini("Player", "name", "Bob"), 1);
+  EXPECT_EQ(ini.storeini("ID", "ID", "False"), 1);
+  EXPECT_EQ(ini.readini("ID", "ID", "True"), "False");
+  {
+    const test::FileSizeLimit full(8);
+    EXPECT_FALSE(ini.endbatch());
+  }
+  EXPECT_EQ(readFile(path), "[Player]\nname=Al\n");
+  EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"trelk.ini"});
+  EXPECT_EQ(ini.readini("Player", "name", ""), "Al");
+  EXPECT_EQ(ini.readini("ID", "ID", "True"), "True");
 }
 
 // Writes left the cache alone, so a read after a write gave the value from before it.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "tests/temp_dir.h"
+#include "tests/store_fixture.h"
 
 namespace trelk {
 namespace {
@@ -53,7 +53,7 @@ class MoveLogTest : public testing::Test {
  protected:
   MoveLogTest() : game(settings, listener, &log) {
     game.setStarthole(0);
-    game.openBoard(0);
+    game.openBoard(0, listener);
   }
   void play(const std::vector<Move>& moves, std::size_t count = SIZE_MAX) {
     for (std::size_t i = 0; i < moves.size() && i < count; ++i) {
@@ -64,7 +64,7 @@ class MoveLogTest : public testing::Test {
 
   TempDir dir;
   Settings settings;
-  GameListener listener;
+  struct : BoardListener, EndListener {} listener;  // sees nothing
   CountingLog log{dir.path()};
   Game game;
 };
@@ -108,6 +108,35 @@ TEST_F(MoveLogTest, LaterGameReplacesOnlyItsOwnKey) {
   play(kWin);
   EXPECT_EQ(readFile(dir / "moves.txt"),
             "[Moves]\r\nPuzzle5=Peg 3 to hole 5, \r\nPuzzle1=" + kWinText + "\r\nPuzzle15=x\r\n");
+}
+
+// A moves.txt of mode 0444 was replaced; a linked one was replaced by a regular file.
+TEST_F(MoveLogTest, RegressionWritesOnlyWhatThePlayerMayAndThroughLinks) {
+  struct Case {
+    const char* name;
+    bool readOnly;
+    bool linked;  // moves.txt is a link to logs/moves.txt
+    std::string after;
+  } const cases[] = {
+      {"readOnly", true, false, "[Moves]\nPuzzle5=x\n"},
+      {"linked", false, true, "[Moves]\nPuzzle5=x\nPuzzle1=Peg 3 to hole 1, \n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir mine;
+    const auto file = c.linked ? mine / "logs" / "moves.txt" : mine / "moves.txt";
+    std::filesystem::create_directories(file.parent_path());
+    writeFile(file, "[Moves]\nPuzzle5=x\n");
+    if (c.linked) std::filesystem::create_symlink(file, mine / "moves.txt");
+    if (c.readOnly) std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    test::giveToPlayer(mine.path());
+    test::asPlayer([&] {
+      MoveLogFile(mine.path()).writeMoves("Puzzle1", "Peg 3 to hole 1, ");
+      return 0;
+    });
+    EXPECT_EQ(readFile(file), c.after);
+    EXPECT_EQ(std::filesystem::is_symlink(mine / "moves.txt"), c.linked);
+  }
 }
 
 TEST_F(MoveLogTest, FailedWriteIsIgnored) {

@@ -1,7 +1,10 @@
 // The profile file format: what reads give and what writes leave in the file, byte for byte.
 #include "store/profile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -11,7 +14,8 @@
 #include <random>
 
 #include "store/inimod.h"
-#include "tests/temp_dir.h"
+#include "store/readfile.h"
+#include "tests/store_fixture.h"
 
 namespace trelk {
 namespace {
@@ -58,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"longValueWhole", "[Player]\nname=" + k600 + "\n", "Player", "name", k600},
         ReadCase{"lastLineWithoutLineEnd", "[Player]\nname=Al", "Player", "name", "Al"},
         ReadCase{"crlf", "[Player]\r\nname=Al\r\n[ID]\r\nID=True\r\n", "ID", "ID", "True"},
+        // A lone CR at the end of the file stayed in the value, so "4\r" read as no colour.
+        ReadCase{"regressionLoneCrAtTheEnd", "[Pegcolor]\npegcolor=4\r", "Pegcolor", "pegcolor", "4"},
+        // CR-only line ends read the whole file as one line, and every key as missing.
+        ReadCase{"regressionCrOnly", "[Player]\rname=Al\r[ID]\rID=True\r", "ID", "ID", "True"},
+        ReadCase{"mixedLineEnds", "[Player]\r\nname=Al\r[ID]\nID=0\r\n", "ID", "ID", "0"},
+        ReadCase{"crLfIsOneLineEnd", "[Player]\r\n\r\nname=Al\r\n", "Player", "name", "Al"},
+        // A section line with a note after its "]" was not seen as a section.
+        ReadCase{"regressionNoteAfterSection", "[Sounds] ; cues\nsounds=False\n", "Sounds", "sounds", "False"},
+        ReadCase{"sectionNameEndsAtFirstBracket", "[a]b]\nk=1\n", "a", "k", "1"},
+        ReadCase{"sectionNameUpToFirstBracketOnly", "[a]b]\nk=1\n", "a]b", "k", "dflt"},
         ReadCase{"byteOrderMark", "\xEF\xBB\xBF[Player]\nname=Al\n", "Player", "name", "Al"},
         ReadCase{"utf8Kept", "[Player]\nname=Jos\xC3\xA9\n", "Player", "name", "Jos\xC3\xA9"},
         ReadCase{"windows1252ToUtf8", "[Player]\nname=Jos\xE9 \x80\x9F\n", "Player", "name", "Jos\xC3\xA9 \xE2\x82\xAC\xC5\xB8"},
@@ -94,11 +108,12 @@ TEST_P(ProfileWrite, LeavesTheFile) {
   const auto path = dir / "trelk.ini";
   if (c.before) writeFile(path, c.before);
   EXPECT_EQ(profileWrite(path, c.section, c.key, c.value) != 0, c.result != 0);
-  if (c.after)
+  if (c.after) {
     EXPECT_EQ(readFile(path), c.after);
-  else
-    EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_FALSE(std::filesystem::exists(dir / "trelk.ini.tmp"));
+    EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"trelk.ini"}) << "no temp file is left";
+  } else {
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,6 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"crlfReplace", "[Player]\r\nname=Al\r\n", "Player", "name", "Bob", "[Player]\r\nname=Bob\r\n", 1},
         WriteCase{"crlfAddKey", "[Player]\r\nname=Al\r\n", "Player", "age", "3", "[Player]\r\nname=Al\r\nage=3\r\n", 1},
         WriteCase{"crlfAddSection", "[ID]\r\nID=1", "Player", "name", "Bob", "[ID]\r\nID=1\r\n[Player]\r\nname=Bob\r\n", 1},
+        // The value's lone CR was not seen as a line end, so the 4 was never found to replace.
+        WriteCase{"regressionLoneCrAtTheEndReplaced", "[Pegcolor]\npegcolor=4\r", "Pegcolor", "pegcolor", "5",
+                  "[Pegcolor]\npegcolor=5\r", 1},
+        WriteCase{"loneCrAtTheEndThenNewSection", "[ID]\r\nID=1\r", "Player", "name", "Bob",
+                  "[ID]\r\nID=1\r[Player]\r\nname=Bob\r\n", 1},
+        // A CR-only file was one line, so every write appended to it with LF.
+        WriteCase{"regressionCrOnlyAddKey", "[Player]\rname=Al\r[ID]\rID=1\r", "Player", "age", "3",
+                  "[Player]\rname=Al\rage=3\r[ID]\rID=1\r", 1},
+        WriteCase{"crOnlyAddSection", "[ID]\rID=1", "Player", "name", "Bob", "[ID]\rID=1\r[Player]\rname=Bob\r", 1},
+        WriteCase{"crOnlyReplace", "[Player]\rname=Al\r", "Player", "name", "Bob", "[Player]\rname=Bob\r", 1},
+        // A note after a section's "]" hid the section, so a write added a second one.
+        WriteCase{"regressionNoteAfterSectionKept", "[Sounds] ; cues\nsounds=True\n", "Sounds", "sounds", "False",
+                  "[Sounds] ; cues\nsounds=False\n", 1},
+        WriteCase{"noteAfterSectionKeyAdded", "[Sounds] ; cues\n[ID]\n", "Sounds", "sounds", "False",
+                  "[Sounds] ; cues\nsounds=False\n[ID]\n", 1},
+        WriteCase{"refusesBracketInSection", "[a]\nk=1\n", "a]b", "k", "2", "[a]\nk=1\n", 0},
         WriteCase{"byteOrderMarkKept", "\xEF\xBB\xBF[Player]\nname=Al\n", "Player", "name", "Bob",
                   "\xEF\xBB\xBF[Player]\nname=Bob\n", 1},
         WriteCase{"byteOrderMarkOnly", "\xEF\xBB\xBF", "Player", "name", "Bob", "\xEF\xBB\xBF[Player]\nname=Bob\n", 1},
@@ -148,9 +179,12 @@ TEST(ProfileWriteFailure, RegressionFailedWriteKeepsTheOldFile) {
   TempDir dir;
   const auto path = dir / "trelk.ini";
   writeFile(path, "[Player]\nname=Al\n");
-  std::filesystem::create_directory(dir / "trelk.ini.tmp");  // the new file cannot be made
-  EXPECT_EQ(profileWrite(path, "Player", "name", "Bob"), 0);
+  {
+    const test::FileSizeLimit full(8);  // the new file cannot be written whole
+    EXPECT_EQ(profileWrite(path, "Player", "name", "Bob"), 0);
+  }
   EXPECT_EQ(readFile(path), "[Player]\nname=Al\n");
+  EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"trelk.ini"}) << "the temp file is removed";
 }
 
 TEST(ProfileWriteFailure, MissingDirectoryGivesZero) {
@@ -167,15 +201,193 @@ TEST(ProfileWriteFailure, UnreadableFileIsNotReplaced) {
   EXPECT_EQ(profileRead(dir / "trelk.ini", "Player", "name", "dflt"), "dflt");
 }
 
-TEST(ProfileWriteFailure, LeftoverOfACrashedWriteIsOverwritten) {
+// Two copies wrote through one fixed temp name, and a crash's leftover could stand in the way.
+TEST(ProfileWriteFailure, RegressionLeftoversOfKilledWritesNeverBlockAWrite) {
+  struct Case {
+    const char* name;
+    const char* leftover;
+    bool directory;  // a directory of that name, which is no temp file of ours
+    bool live;       // a writer still holds it
+    bool stays;
+  } const cases[] = {
+      {"older version's temp file", "trelk.ini.tmp", false, false, false},
+      {"killed writer's temp file", ".trelk.ini.Ab12Zx", false, false, false},
+      {"live writer's temp file", ".trelk.ini.Cd34Yw", false, true, true},
+      {"directory named like one", ".trelk.ini.Ef56Vu", true, false, true},
+      {"another file's temp file", ".moves.txt.Gh78Ts", false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const auto path = dir / "trelk.ini";
+    writeFile(path, "[Player]\nname=Al\n");
+    const auto leftover = dir / c.leftover;
+    if (c.directory)
+      std::filesystem::create_directory(leftover);
+    else
+      writeFile(leftover, "[Player]\nname=Half");
+    const int holder = c.live ? ::open(leftover.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (c.live) {
+      ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    }
+
+    EXPECT_EQ(profileRead(path, "Player", "name", ""), "Al");
+    EXPECT_NE(profileWrite(path, "Player", "name", "Bob"), 0);
+    EXPECT_EQ(readFile(path), "[Player]\nname=Bob\n");
+    std::vector<std::string> left{"trelk.ini"};
+    if (c.stays) left.insert(left.begin(), c.leftover);
+    EXPECT_EQ(test::entries(dir.path()), left);
+    if (holder >= 0) ::close(holder);
+  }
+}
+
+// What a write may replace: only a regular file the player may write, reached through its links,
+// kept with its mode. Each row runs as the player, in a directory of theirs.
+struct GuardCase {
+  const char* name;
+  void (*setup)(const std::filesystem::path& dir);  // trelk.ini and the way to `holder`
+  const char* holder;                               // the file that holds `before`
+  std::filesystem::perms mode;                      // `holder`'s mode, before and after
+  std::string before;
+  int result;
+  std::string after;  // `holder`'s bytes after the write
+};
+void PrintTo(const GuardCase& c, std::ostream* out) { *out << c.name; }
+
+namespace fs = std::filesystem;
+constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr auto kOwnerRw = fs::perms::owner_read | fs::perms::owner_write;
+constexpr auto kUsual = kOwnerRw | fs::perms::group_read | fs::perms::others_read;
+
+class ProfileWriteGuard : public testing::TestWithParam<GuardCase> {};
+
+TEST_P(ProfileWriteGuard, ReplacesOnlyWhatThePlayerMayWrite) {
+  const GuardCase& c = GetParam();
   TempDir dir;
-  const auto path = dir / "trelk.ini";
-  writeFile(path, "[Player]\nname=Al\n");
-  writeFile(dir / "trelk.ini.tmp", "[Player]\nname=Half");
-  EXPECT_EQ(profileRead(path, "Player", "name", ""), "Al");
-  EXPECT_NE(profileWrite(path, "Player", "name", "Bob"), 0);
-  EXPECT_EQ(readFile(path), "[Player]\nname=Bob\n");
-  EXPECT_FALSE(std::filesystem::exists(dir / "trelk.ini.tmp"));
+  c.setup(dir.path());
+  const fs::path holder = dir / c.holder;
+  if (!c.before.empty()) {
+    writeFile(holder, c.before);
+    fs::permissions(holder, c.mode);
+  }
+  const bool wasLink = fs::is_symlink(dir / "trelk.ini");
+  test::giveToPlayer(dir.path());
+  if (fs::is_directory(dir / "ro")) fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+
+  EXPECT_EQ(test::asPlayer([&] { return profileWrite(dir / "trelk.ini", "Player", "name", "Bob"); }), c.result);
+  EXPECT_EQ(readFile(holder), c.after);
+  EXPECT_EQ(fs::status(holder).permissions(), c.mode);
+  EXPECT_EQ(fs::is_symlink(dir / "trelk.ini"), wasLink) << "a link stays a link";
+  if (fs::is_directory(dir / "ro")) fs::permissions(dir / "ro", fs::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProfileWriteGuard,
+    testing::Values(
+        GuardCase{"writableFileKeepsItsMode", [](const fs::path&) {}, "trelk.ini", kOwnerRw, "[Player]\nname=Al\n", 1,
+                  "[Player]\nname=Bob\n"},
+        // A file of mode 0444 was replaced, and the write reported success.
+        GuardCase{"regressionReadOnlyFileUntouched", [](const fs::path&) {}, "trelk.ini", kReadOnly,
+                  "[Player]\nname=Al\n", 0, "[Player]\nname=Al\n"},
+        GuardCase{"newFileTakesTheUmask", [](const fs::path&) {}, "trelk.ini", kUsual, "", 1, "[Player]\nname=Bob\n"},
+        GuardCase{"readOnlyDirectory",
+                  [](const fs::path& dir) {
+                    fs::create_directory(dir / "ro");
+                    fs::create_symlink(dir / "ro" / "trelk.ini", dir / "trelk.ini");
+                  },
+                  "ro/trelk.ini", kUsual, "[Player]\nname=Al\n", 0, "[Player]\nname=Al\n"},
+        // A symlinked file was replaced by a regular file, and the link's target kept the old content.
+        GuardCase{"regressionLinkWrittenThroughToItsTarget",
+                  [](const fs::path& dir) {
+                    fs::create_directory(dir / "real");
+                    fs::create_symlink(dir / "real" / "target.ini", dir / "trelk.ini");
+                  },
+                  "real/target.ini", kOwnerRw, "[Player]\nname=Al\n", 1, "[Player]\nname=Bob\n"},
+        GuardCase{"relativeLinksEachFromTheirOwnDirectory",
+                  [](const fs::path& dir) {
+                    fs::create_directories(dir / "a" / "b");
+                    fs::create_symlink("a/step.ini", dir / "trelk.ini");
+                    fs::create_symlink("b/end.ini", dir / "a" / "step.ini");
+                  },
+                  "a/b/end.ini", kUsual, "[ID]\r\nID=1\r\n", 1, "[ID]\r\nID=1\r\n[Player]\r\nname=Bob\r\n"},
+        GuardCase{"danglingLinkMakesItsTarget",
+                  [](const fs::path& dir) { fs::create_symlink("made.ini", dir / "trelk.ini"); }, "made.ini", kUsual,
+                  "", 1, "[Player]\nname=Bob\n"},
+        GuardCase{"linkToAReadOnlyTarget",
+                  [](const fs::path& dir) { fs::create_symlink("target.ini", dir / "trelk.ini"); }, "target.ini",
+                  kReadOnly, "[Player]\nname=Al\n", 0, "[Player]\nname=Al\n"}),
+    [](const testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
+
+// Root may write any file, as root may; the replacement stays the player's.
+TEST(ProfileWriteAsRoot, KeepsTheOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file another user's";
+  TempDir dir;
+  writeFile(dir / "trelk.ini", "[Player]\nname=Al\n");
+  fs::permissions(dir / "trelk.ini", fs::perms::owner_read);
+  test::giveToPlayer(dir.path());
+  EXPECT_EQ(profileWrite(dir / "trelk.ini", "Player", "name", "Bob"), 1);
+  EXPECT_EQ(readFile(dir / "trelk.ini"), "[Player]\nname=Bob\n");
+  struct stat info {};
+  ASSERT_EQ(::stat((dir / "trelk.ini").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, test::kPlayerUid);
+  EXPECT_EQ(info.st_gid, test::kPlayerGid);
+  EXPECT_EQ(info.st_mode & 07777, 0400u);
+}
+
+// What is not a regular settings file within its cap reads as missing and is never replaced;
+// before, a FIFO hung the game and a huge file froze it.
+struct SpecialCase {
+  const char* name;
+  void (*make)(const fs::path& at);
+  fs::file_type type;  // what stays at the path
+};
+void PrintTo(const SpecialCase& c, std::ostream* out) { *out << c.name; }
+
+class ProfileSpecialFile : public testing::TestWithParam<SpecialCase> {};
+
+TEST_P(ProfileSpecialFile, ReadsAsMissingAndWritesGiveZero) {
+  const SpecialCase& c = GetParam();
+  TempDir dir;
+  const fs::path path = dir / "trelk.ini";
+  c.make(path);
+  const auto size = [&] { return fs::is_regular_file(path) ? fs::file_size(path) : 0; };
+  const std::uintmax_t before = size();
+  EXPECT_EQ(profileRead(path, "Player", "name", "dflt"), "dflt");
+  IniMod ini;
+  ini.setinifile(path);
+  EXPECT_EQ(ini.readini("Player", "name", "dflt"), "dflt");
+  EXPECT_EQ(ini.storeini("Player", "name", "Bob"), 0);
+  EXPECT_EQ(profileWrite(path, "Player", "name", "Bob"), 0);
+  EXPECT_EQ(fs::symlink_status(path).type(), c.type);
+  EXPECT_EQ(size(), before);
+  EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"trelk.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProfileSpecialFile,
+    testing::Values(
+        SpecialCase{"fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, fs::file_type::fifo},
+        SpecialCase{"linkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+                    fs::file_type::symlink},
+        SpecialCase{"directory", [](const fs::path& at) { fs::create_directory(at); }, fs::file_type::directory},
+        // A 200 MB file froze the board for seconds; anything past the cap is left alone.
+        SpecialCase{"regressionOverTheCap",
+                    [](const fs::path& at) {
+                      writeFile(at, "[Player]\nname=Al\n");
+                      fs::resize_file(at, kMaxSettingsBytes + 1);
+                    },
+                    fs::file_type::regular}),
+    [](const testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
+
+TEST(ProfileAtTheCap, IsStillASettingsFile) {
+  TempDir dir;
+  const fs::path path = dir / "trelk.ini";
+  std::string file = "[Player]\nname=Al\n";
+  file.resize(kMaxSettingsBytes, ' ');
+  writeFile(path, file);
+  EXPECT_EQ(profileRead(path, "Player", "name", "dflt"), "Al");
+  EXPECT_EQ(profileWrite(path, "Player", "name", "Bo"), 1);
+  EXPECT_EQ(profileRead(path, "Player", "name", "dflt"), "Bo");
 }
 
 // Files made by other editors did not read (CRLF, byte-order mark, Windows-1252) and a write
@@ -203,10 +415,11 @@ TEST(ProfileText, IsWhatAReadGivesBack) {
 }
 
 // Random writes through the store against a map of what each read should give: through the
-// cache, straight from the file, and after the cache is emptied. TRELK_SEED replays a run.
+// cache, straight from the file, and after the cache is emptied. The seed is fixed; TRELK_SEED
+// tries another or replays one.
 TEST(ProfileRoundTrip, RandomWritesMatchAModel) {
   const char* fixed = std::getenv("TRELK_SEED");
-  const unsigned seed = fixed ? static_cast<unsigned>(std::strtoul(fixed, nullptr, 10)) : std::random_device{}();
+  const unsigned seed = fixed ? static_cast<unsigned>(std::strtoul(fixed, nullptr, 10)) : 20261213u;
   std::cout << "ProfileRoundTrip seed " << seed << "\n";
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
@@ -244,9 +457,10 @@ TEST(ProfileRoundTrip, RandomWritesMatchAModel) {
       const std::string key = pick(keys);
       std::string value;
       for (unsigned n = random() % 6; n > 0; --n) value += pick(pieces);
-      const bool blank = value.find_first_not_of(' ') == std::string::npos;
-      ASSERT_EQ(ini.storeini(section, key, value), blank ? 0 : 1) << "[" << value << "]";
-      if (!blank) model[{fold(section), fold(key)}] = profileText(value);
+      // A "]" would end the section's name early: such a section cannot be written.
+      const bool refused = value.find_first_not_of(' ') == std::string::npos || section.find(']') != std::string::npos;
+      ASSERT_EQ(ini.storeini(section, key, value), refused ? 0 : 1) << "[" << section << "] [" << value << "]";
+      if (!refused) model[{fold(section), fold(key)}] = profileText(value);
       expectModel(step, false);
       expectModel(step, true);
     }

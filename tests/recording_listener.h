@@ -28,7 +28,8 @@ inline const char* name(Cue cue) {
   return "?";
 }
 
-class RecordingListener : public GameListener, public MoveLog {
+// The board, the ends and the move log write to one record, so it holds their calls in order.
+class RecordingListener : public BoardListener, public EndListener, public MoveLog {
  public:
   std::vector<std::string> calls;
 

@@ -25,7 +25,7 @@ std::tuple<int, bool, bool, bool> board(const Settings& s) {
 const std::tuple<int, bool, bool, bool> kDefaults{2, true, true, true};
 
 TEST_F(SettingsTest, WithoutAFileTheDefaultsHold) {
-  settings = {5, false, false, false, "Al", false};
+  settings = {5, false, false, false, "Al"};
   readsettings(ini, settings);
   EXPECT_EQ(board(settings), kDefaults);
   EXPECT_EQ(readplayername(ini, settings), "Player");
@@ -83,13 +83,6 @@ TEST_F(SettingsTest, NameEntry) {
   }
 }
 
-TEST_F(SettingsTest, NameEntryFromTheOptionsWindowOpensNoStartPosition) {
-  settings.renaming = true;
-  EXPECT_FALSE(endnameentry(settings));
-  EXPECT_FALSE(settings.renaming);
-  EXPECT_TRUE(endnameentry(settings));
-}
-
 TEST(ColourText, ConvertsWholeSixteenBitNumbersElseTwo) {
   struct Case {
     const char* text;
@@ -126,9 +119,39 @@ TEST(FlagText, ConvertsTrueFalseAndNumbersElseTheDefault) {
 // A colour that was no number, or a blank or wordy flag, reached the board as garbage.
 TEST_F(SettingsTest, RegressionMalformedStoredValuesReadAsDefaults) {
   writeFile(path, "[Pegcolor]\npegcolor=99999\n[Sounds]\nsounds=\n[Indicator]\nindicator=maybe\n[ID]\nID=   \n");
-  settings = {5, false, false, false, "Al", false};
+  settings = {5, false, false, false, "Al"};
   readsettings(ini, settings);
   EXPECT_EQ(board(settings), kDefaults);
+}
+
+// Hand-edited files read wrong, and the options window's "Close" then wrote the wrong thing back.
+TEST_F(SettingsTest, RegressionHandEditedFilesReadAndKeepTheirForm) {
+  struct Case {
+    const char* name;
+    const char* before;
+    int pegcolor;
+    bool sounds;
+    const char* after;  // after the options window's "Close" without a change
+  } const cases[] = {
+      // "pegcolor=4\r" read as the default, and the Close overwrote the 4 with 2.
+      {"loneCrAtTheEnd", "[Pegcolor]\r\npegcolor=4\r", 4, true,
+       "[Pegcolor]\r\npegcolor=4\r[Sounds]\r\nsounds=True\r\n[Indicator]\r\nindicator=True\r\n[ID]\r\nID=True\r\n"},
+      // CR-only line ends made one line of the whole file.
+      {"crOnly", "[Sounds]\rsounds=False\r[Pegcolor]\rpegcolor=3\r", 3, false,
+       "[Sounds]\rsounds=False\r[Pegcolor]\rpegcolor=3\r[Indicator]\rindicator=True\r[ID]\rID=True\r"},
+      // "[Sounds] ; cues" was no section, so the Close appended a second [Sounds].
+      {"noteAfterSection", "[Sounds] ; cues\nsounds=False\n", 2, false,
+       "[Sounds] ; cues\nsounds=False\n[Pegcolor]\npegcolor=2\n[Indicator]\nindicator=True\n[ID]\nID=True\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(path, c.before);
+    ini.clearcache();
+    readsettings(ini, settings);
+    EXPECT_EQ(board(settings), std::make_tuple(c.pegcolor, c.sounds, true, true));
+    writesettings(ini, settings);
+    EXPECT_EQ(readFile(path), c.after);
+  }
 }
 
 TEST_F(SettingsTest, ReopenedBoardAndRenamedPlayerShowThePlayersChoice) {

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <vector>
 
+#include "formats/wavefile.h"
 #include "store/readfile.h"
 #include "tests/temp_dir.h"
-#include "ui/wavefile.h"
 
 namespace trelk {
 namespace {

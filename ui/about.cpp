@@ -2,16 +2,17 @@
 
 #include <QMouseEvent>
 
-#include "ui/app.h"
 #include "assets/art.h"
+#include "layout/windows.h"
+#include "ui/app.h"
 #include "ui/clickspot.h"
 #include "ui/twips.h"
 
 namespace trelk {
 
-About::About(App& app) : PictureWindow("about", {5400, 4545}), app_(app) {
+About::About(App& app) : PictureWindow("about", layout::about::kSize), app_(app) {
   setPicture(art::kAbout);
-  auto* panel = new ClickSpot(this, QStringLiteral("Label1"), twipRect(675, 555, 4065, 2145));
+  auto* panel = new ClickSpot(this, QStringLiteral("Label1"), twipRect(layout::about::kPanel));
   connect(panel, &ClickSpot::clicked, &app, &App::aboutClosed);
 }
 

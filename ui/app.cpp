@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTime>
+#include <cstdio>
+#include <utility>
 
 #include "besttimes/besttimes.h"
 #include "store/paths.h"
+#include "store/places.h"
 #include "store/settingsio.h"
 #include "ui/about.h"
 #include "ui/busted.h"
@@ -31,11 +33,7 @@ std::filesystem::path toPath(const QString& dir) { return std::filesystem::path(
 
 }  // namespace
 
-bool canWriteIn(const QString& dir) {
-  if (!QFileInfo(dir).isDir()) return false;
-  QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".trelk-probe-XXXXXX")));
-  return probe.open();  // removed again when `probe` goes
-}
+bool canWriteIn(const QString& dir) { return whyNotWritable(toPath(dir)) == 0; }
 
 Environment systemEnvironment(const QString& programDir, const std::function<bool(const QString&)>& mayWrite) {
   Environment env;
@@ -99,8 +97,10 @@ void App::unloadBoard() {
 }
 
 void App::start() {
-  // The player's files may live elsewhere than the program; make sure their folder exists.
-  QDir().mkpath(env_.dataDir);
+  const Places places = settlePlaces(toPath(env_.programDir), toPath(env_.dataDir));
+  if (!places.problem.empty()) std::fprintf(stderr, "%s\n", places.problem.c_str());
+  env_.dataDir = QString::fromStdString(places.dataDir.string());
+  moveLog_.setDir(places.dataDir);
   show(title_);
 }
 
@@ -114,7 +114,8 @@ void App::nameEntered(const QString& text) {
   const std::string name = setplayername(ini_, settings_, text.toStdString());
   if (nameme_) nameme_->showName(QString::fromStdString(name));
   if (nameme_) nameme_->hide();
-  if (endnameentry(settings_)) show(menu_);
+  // Renamed from the options window, the player goes back there, not to a new start.
+  if (!std::exchange(renaming_, false)) show(menu_);
   unload(nameme_);
 }
 
@@ -223,7 +224,7 @@ void App::chooseNewStart() {
 }
 
 void App::changeName() {
-  settings_.renaming = true;
+  renaming_ = true;
   show(nameme_);
 }
 
@@ -238,43 +239,7 @@ void addFlowActions(PictureWindow& window, App& app, std::initializer_list<FlowA
     QObject::connect(window.addAction(action.row), &ActionLabel::clicked, &app, action.handler);
 }
 
-// ---- what the game reports ----------------------------------------------
-
-void App::lookChanged(int hole, HoleLook look) {
-  if (main_) main_->showLook(hole, look);
-}
-
-void App::cue(Cue cue) {
-  if (main_) main_->playCue(cue);
-}
-
-void App::changepointer() {
-  if (main_) main_->changepointer();
-}
-
-void App::moveListAppended(const std::string& line) {
-  if (main_) main_->appendMove(QString::fromStdString(line));
-}
-
-void App::moveListSelected(int index) {
-  if (main_) main_->selectMove(index);
-}
-
-void App::moveListCleared() {
-  if (main_) main_->clearMoves();
-}
-
-void App::clockShown(const std::string& text) {
-  if (main_) main_->showClock(QString::fromStdString(text));
-}
-
-void App::countdownChanged(const CountdownLabel& label) {
-  if (main_) main_->showCountdown(label);
-}
-
-void App::timersChanged(bool countdownRunning, bool clockRunning) {
-  if (main_) main_->runTimers(countdownRunning, clockRunning);
-}
+// ---- how a game ends ---------------------------------------------------
 
 void App::stuckOfferShown() { show(busted_); }
 

@@ -52,13 +52,14 @@ bool canWriteIn(const QString& dir);
 Environment systemEnvironment(const QString& programDir,
                               const std::function<bool(const QString&)>& mayWrite = canWriteIn);
 
-class App : public QObject, private GameListener {
+class App : public QObject, private EndListener {
   Q_OBJECT
  public:
   explicit App(Environment env);
   ~App() override;
 
-  // Program start: the splash window.
+  // Program start: settles where the player's files live (settlePlaces), then the splash
+  // window.
   void start();
 
   const Environment& env() const { return env_; }
@@ -67,6 +68,8 @@ class App : public QObject, private GameListener {
   Game& game() { return game_; }
   // A file beside the program, such as "help.rtf".
   QString programFile(const char* name) const;
+  // The name window is up for a new name from the options window.
+  bool renaming() const { return renaming_; }
 
   // The loaded windows, null when a window is not loaded.
   Title* title() const;
@@ -113,16 +116,7 @@ class App : public QObject, private GameListener {
   void unload(QPointer<W>& window);
   void unloadBoard();
 
-  // GameListener: what the game shows goes to the board window, its ends to the flow.
-  void lookChanged(int hole, HoleLook look) override;
-  void cue(Cue cue) override;
-  void changepointer() override;
-  void moveListAppended(const std::string& line) override;
-  void moveListSelected(int index) override;
-  void moveListCleared() override;
-  void clockShown(const std::string& text) override;
-  void countdownChanged(const CountdownLabel& label) override;
-  void timersChanged(bool countdownRunning, bool clockRunning) override;
+  // The ends of a game lead on to other windows.
   void stuckOfferShown() override;
   void boardDisabled() override;
   void won() override;
@@ -132,6 +126,7 @@ class App : public QObject, private GameListener {
   IniMod ini_;
   MoveLogFile moveLog_;
   Game game_;
+  bool renaming_ = false;
 
   QPointer<Title> title_;
   QPointer<Nameme> nameme_;

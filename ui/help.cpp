@@ -2,18 +2,21 @@
 
 #include <QTextBrowser>
 
-#include "ui/app.h"
 #include "assets/art.h"
+#include "layout/windows.h"
+#include "ui/app.h"
 #include "ui/richtext.h"
 #include "ui/twips.h"
 
 namespace trelk {
 
-Help::Help(App& app) : PictureWindow("help", {6195, 3000}), app_(app) {
+namespace help = layout::help;
+
+Help::Help(App& app) : PictureWindow("help", help::kSize), app_(app) {
   setPicture(art::kHelp);
   richTextBox1_ = new QTextBrowser(this);
   richTextBox1_->setObjectName("RichTextBox1");
-  richTextBox1_->setGeometry(twipRect(795, 345, 4485, 2055));
+  richTextBox1_->setGeometry(twipRect(help::kText));
   richTextBox1_->setFrameShape(QFrame::NoFrame);
   richTextBox1_->setOpenLinks(false);
   richTextBox1_->setAttribute(Qt::WA_TranslucentBackground);
@@ -27,7 +30,8 @@ Help::Help(App& app) : PictureWindow("help", {6195, 3000}), app_(app) {
       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
   richTextBox1_->document()->setDocumentMargin(6);
   addFlowActions(*this, app,
-                 {{{{"Label2", "Close", 5160, 2415, 525, 240, 9.75, true, kWhite}, "Label1", 5130, 2430}, &App::helpClosed}});
+                 {{{{"Label2", "Close", help::kClose.white, 9.75, true, kWhite}, "Label1", help::kClose.shadow},
+                   &App::helpClosed}});
 }
 
 void Help::load() {

@@ -1,29 +1,33 @@
 #include "ui/hiscore.h"
 
-#include "besttimes/besttimes.h"
-#include "ui/app.h"
 #include "assets/art.h"
+#include "besttimes/besttimes.h"
+#include "layout/windows.h"
+#include "ui/app.h"
 
 namespace trelk {
 
-Hiscore::Hiscore(App& app) : PictureWindow("hiscore", {6000, 5700}), app_(app) {
+namespace hiscore = layout::hiscore;
+
+Hiscore::Hiscore(App& app) : PictureWindow("hiscore", hiscore::kSize), app_(app) {
   setPicture(art::kHiscore);
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-  // The shadow's box is wider than its text; centred, it still falls just left of the white.
-  addLabel(this, {"Label1", "Best Times", 1605, 180, 2730, 360, 15.75, true, kBlack, true, centred});
-  addLabel(this, {"Label2", "Best Times", 2145, 150, 1710, 360, 15.75, true, kWhite, true, centred});
+  addLabel(this, {"Label1", "Best Times", hiscore::kHeadingShadow, 15.75, true, kBlack, true, centred});
+  addLabel(this, {"Label2", "Best Times", hiscore::kHeading, 15.75, true, kWhite, true, centred});
   const LabelRow ranks[] = {
-      {"first", "", 1560, 930, 2895, 255, 11.25, false, kNavy, true, centred},
-      {"second", "", 1665, 1320, 2595, 240, 9.75, false, kNavy, true, centred},
-      {"third", "", 1755, 1680, 2445, 225, 9, false, kNavy, true, centred},
-      {"fourth", "", 1530, 2025, 2865, 210, 8.25, false, kNavy, true, centred},
-      {"fifth", "", 1725, 2355, 2505, 210, 8.25, false, kNavy, true, centred},
+      {"first", "", hiscore::kRanks[0], 11.25, false, kNavy, true, centred},
+      {"second", "", hiscore::kRanks[1], 9.75, false, kNavy, true, centred},
+      {"third", "", hiscore::kRanks[2], 9, false, kNavy, true, centred},
+      {"fourth", "", hiscore::kRanks[3], 8.25, false, kNavy, true, centred},
+      {"fifth", "", hiscore::kRanks[4], 8.25, false, kNavy, true, centred},
   };
   for (std::size_t i = 0; i < ranks_.size(); ++i) ranks_[i] = addLabel(this, ranks[i]);
   addFlowActions(*this, app,
-                 {{{{"Label15", "Clear", 870, 5295, 570, 270, 11.25, true, kWhite, true, centred}, "Label16", 840, 5325},
+                 {{{{"Label15", "Clear", hiscore::kClear.white, 11.25, true, kWhite, true, centred}, "Label16",
+                    hiscore::kClear.shadow},
                    &App::clearBestTimes},
-                  {{{"Label14", "Close", 4485, 5295, 630, 270, 11.25, true, kWhite, true, centred}, "Label13", 4455, 5325},
+                  {{{"Label14", "Close", hiscore::kClose.white, 11.25, true, kWhite, true, centred}, "Label13",
+                    hiscore::kClose.shadow},
                    &App::bestTimesClosed}});
 }
 

@@ -29,7 +29,7 @@ void setUp(QLabel* label, const LabelRow& row) {
   label->setAutoFillBackground(false);
   // A label is a control of its own: moving or pressing on it is not the background.
   label->setAttribute(Qt::WA_NoMousePropagation);
-  label->setGeometry(twipRect(row.left, row.top, row.width, row.height));
+  label->setGeometry(twipRect(row.place));
   label->setProperty(kAutoSize, row.autoSize);
   setTextColour(label, row.colour);
   fit(label);
@@ -95,11 +95,11 @@ ActionLabel* addClickLabel(QWidget* parent, const LabelRow& row) {
 
 namespace {
 
-QLabel* addShadow(QWidget* parent, const LabelRow& white, const char* shadowName, int left, int top) {
+QLabel* addShadow(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point at) {
   LabelRow shadow = white;
   shadow.name = shadowName;
-  shadow.left = left;
-  shadow.top = top;
+  shadow.place.left = at.left;
+  shadow.place.top = at.top;
   shadow.colour = kBlack;
   return addLabel(parent, shadow);
 }
@@ -107,8 +107,8 @@ QLabel* addShadow(QWidget* parent, const LabelRow& white, const char* shadowName
 // The shadow first, so the white copy lies above it; setCaption finds the shadow again.
 template <class Label>
 Label* addPair(QWidget* parent, Label* (*add)(QWidget*, const LabelRow&), const LabelRow& white,
-               const char* shadowName, int shadowLeft, int shadowTop) {
-  QLabel* shadow = addShadow(parent, white, shadowName, shadowLeft, shadowTop);
+               const char* shadowName, layout::Point shadowAt) {
+  QLabel* shadow = addShadow(parent, white, shadowName, shadowAt);
   Label* label = add(parent, white);
   label->setProperty(kShadow, QVariant::fromValue(static_cast<QObject*>(shadow)));
   return label;
@@ -116,18 +116,16 @@ Label* addPair(QWidget* parent, Label* (*add)(QWidget*, const LabelRow&), const 
 
 }  // namespace
 
-QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, int shadowLeft, int shadowTop) {
-  return addPair(parent, &addLabel, white, shadowName, shadowLeft, shadowTop);
+QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt) {
+  return addPair(parent, &addLabel, white, shadowName, shadowAt);
 }
 
-ActionLabel* addShadowedAction(QWidget* parent, const LabelRow& white, const char* shadowName, int shadowLeft,
-                               int shadowTop) {
-  return addPair(parent, &addActionLabel, white, shadowName, shadowLeft, shadowTop);
+ActionLabel* addShadowedAction(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt) {
+  return addPair(parent, &addActionLabel, white, shadowName, shadowAt);
 }
 
-ActionLabel* addShadowedClick(QWidget* parent, const LabelRow& white, const char* shadowName, int shadowLeft,
-                              int shadowTop) {
-  ActionLabel* label = addShadowedAction(parent, white, shadowName, shadowLeft, shadowTop);
+ActionLabel* addShadowedClick(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt) {
+  ActionLabel* label = addShadowedAction(parent, white, shadowName, shadowAt);
   label->setLights(false);
   return label;
 }

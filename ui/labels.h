@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLabel>
 
+#include "layout/geometry.h"
 #include "ui/clickspot.h"
 
 namespace trelk {
@@ -14,12 +15,12 @@ inline const QColor kBlack{0, 0, 0};
 inline const QColor kSilver{192, 192, 192};
 inline const QColor kNavy{0, 0, 128};
 
-// One label of a layout table. Places in twips; `autoSize` labels take the size of their text
-// (keeping their left edge, or their centre when the text is centred).
+// One label of a window's table. `autoSize` labels take the size of their text (keeping their
+// left edge, or their centre when the text is centred).
 struct LabelRow {
   const char* name;
   QString text;
-  int left, top, width, height;
+  layout::Rect place;
   double points;
   bool bold;
   QColor colour;
@@ -63,14 +64,12 @@ ActionLabel* addActionLabel(QWidget* parent, const LabelRow& row);
 // A label that takes clicks but does not light.
 ActionLabel* addClickLabel(QWidget* parent, const LabelRow& row);
 
-// A black copy first, then the white one above it: the white text gets a drop shadow.
-// Returns the white copy. `shadowName` and the shadow's place come from its own table row.
-QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, int shadowLeft, int shadowTop);
-ActionLabel* addShadowedAction(QWidget* parent, const LabelRow& white, const char* shadowName, int shadowLeft,
-                               int shadowTop);
+// A black copy named `shadowName` at `shadowAt` first, then the white one above it: the white
+// text gets a drop shadow. Returns the white copy.
+QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt);
+ActionLabel* addShadowedAction(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt);
 // The same, for a clickable label that does not light.
-ActionLabel* addShadowedClick(QWidget* parent, const LabelRow& white, const char* shadowName, int shadowLeft,
-                              int shadowTop);
+ActionLabel* addShadowedClick(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt);
 
 // Sets the caption of a label and of its shadow copy, keeping auto-size labels fitted.
 void setCaption(QLabel* label, const QString& text);

@@ -1,5 +1,6 @@
 #include "ui/main.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -8,10 +9,12 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include "assets/art.h"
+#include "layout/windows.h"
 #include "rules/board.h"
 #include "store/settingsio.h"
 #include "ui/app.h"
-#include "assets/art.h"
+#include "ui/boardmenu.h"
 #include "ui/clickspot.h"
 #include "ui/soundcues.h"
 #include "ui/trace.h"
@@ -19,12 +22,17 @@
 
 namespace trelk {
 
+namespace {
+
+namespace board = layout::board;
+
+}  // namespace
+
 HoleBox::HoleBox(QWidget* parent, int hole) : QWidget(parent), hole_(hole) {
   setObjectName(QStringLiteral("peg(%1)").arg(hole));
   setMouseTracking(true);
   setAttribute(Qt::WA_NoMousePropagation);
-  const TwipPoint place = kHolePlaces[static_cast<std::size_t>(hole)];
-  setGeometry(twipRect(place.left, place.top, kHoleBoxTwips, kHoleBoxTwips));
+  setGeometry(twipRect(board::kHoles[static_cast<std::size_t>(hole)]));
 }
 
 void HoleBox::setPicture(const QPixmap* picture) {
@@ -64,35 +72,36 @@ void HoleBox::mouseMoveEvent(QMouseEvent* event) {
   emit hovered(hole_);
 }
 
-Main::Main(App& app) : PictureWindow("main", {7200, 5700}, Kind::Taskbar), app_(app), timer1_(this), timer2_(this) {
+Main::Main(App& app)
+    : PictureWindow("main", board::kSize, Kind::Taskbar), app_(app), clockTimer_(this), countdownTimer_(this) {
   setWindowTitle(QStringLiteral("TAMBLO!'s Trelk"));
   QIcon icon;
   for (const char* size : art::kIcons) icon.addFile(QString::fromLatin1(size));
   setWindowIcon(icon);
   setPicture(art::kBoard);
-  selectme_ = QPixmap(art::kMarker);
-  hand_ = QCursor(QPixmap(art::kPointerHand), 0, 0);
-  arrowTip_ = QCursor(QPixmap(art::kPointerArrow), 0, 0);
+  markerPicture_ = QPixmap(art::kMarker);
+  handPointer_ = QCursor(QPixmap(art::kPointerHand), 0, 0);
+  arrowPointer_ = QCursor(QPixmap(art::kPointerArrow), 0, 0);
 
   for (int i = 0; i < kHoleCount; ++i) {
     auto* box = new HoleBox(this, i);
-    peg_[static_cast<std::size_t>(i)] = box;
+    holes_[static_cast<std::size_t>(i)] = box;
     connect(box, &HoleBox::clicked, this, &Main::clickHole);
     connect(box, &HoleBox::hovered, this, &Main::hover);
   }
 
-  list1_ = new QListWidget(this);
-  list1_->setObjectName("List1");
-  list1_->setGeometry(twipRect(5160, 3240, 1890, 2190));
-  list1_->setFont(arial(9.75, true));
-  list1_->setFrameShape(QFrame::NoFrame);
-  list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list1_->setFocusPolicy(Qt::NoFocus);
-  list1_->setUniformItemSizes(true);  // one line each: a new move is laid out without measuring the rest
-  list1_->setAttribute(Qt::WA_TranslucentBackground);
-  list1_->viewport()->setAutoFillBackground(false);
+  moveList_ = new QListWidget(this);
+  moveList_->setObjectName("List1");
+  moveList_->setGeometry(twipRect(board::kMoveList));
+  moveList_->setFont(arial(9.75, true));
+  moveList_->setFrameShape(QFrame::NoFrame);
+  moveList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  moveList_->setFocusPolicy(Qt::NoFocus);
+  moveList_->setUniformItemSizes(true);  // one line each: a new move is laid out without measuring the rest
+  moveList_->setAttribute(Qt::WA_TranslucentBackground);
+  moveList_->viewport()->setAutoFillBackground(false);
   // The move list is carved into the wooden panel: dark ink, a soft band for the selection.
-  list1_->setStyleSheet(QStringLiteral(
+  moveList_->setStyleSheet(QStringLiteral(
       "QListWidget { background: transparent; color: rgb(255, 244, 220); }"
       "QListWidget { outline: 0; }"
       "QListWidget::item { padding: 1px 3px; margin: 0; border: 0; }"
@@ -101,36 +110,39 @@ Main::Main(App& app) : PictureWindow("main", {7200, 5700}, Kind::Taskbar), app_(
       "QScrollBar::handle:vertical { background: rgba(60, 30, 10, 140); border-radius: 4px; min-height: 16px; }"
       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
-  connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) { app_.game().selectMoveLine(row); });
+  connect(moveList_, &QListWidget::currentRowChanged, this, [this](int row) { app_.game().selectMoveLine(row); });
 
-  label14_ = addLabel(this, {"Label14", "Ready...", 1035, 195, 3540, 360, 14.25, true, kWhite, false});
-  timelbl_ = addClickLabel(this, {"Timelbl", "00:00:00", 3360, 4725, 1470, 270, 12, false, kWhite, true,
-                                  Qt::AlignHCenter | Qt::AlignTop});
-  connect(static_cast<ActionLabel*>(timelbl_), &ActionLabel::clicked, this, &Main::widen);
+  countdown_ = addLabel(this, {"Label14", "Ready...", board::kCountdown, 14.25, true, kWhite, false});
+  clock_ = addClickLabel(this, {"Timelbl", "00:00:00", board::kClock, 12, false, kWhite, true,
+                                Qt::AlignHCenter | Qt::AlignTop});
+  connect(static_cast<ActionLabel*>(clock_), &ActionLabel::clicked, this, &Main::widen);
 
-  connect(addAction({{"Label12", "undo last move", 630, 4725, 1455, 240, 9.75, true, kWhite}, "Label13", 600, 4740}),
+  connect(addAction({{"Label12", "undo last move", board::kUndo.white, 9.75, true, kWhite}, "Label13",
+                     board::kUndo.shadow}),
           &ActionLabel::clicked, this, &Main::undo);
-  addFlowActions(*this, app,
-                 {{{{"Label9", "restart", 705, 5310, 600, 240, 9.75, true, kWhite}, "Label10", 675, 5325}, &App::restart},
-                  {{{"Label7", "best times", 1650, 5310, 960, 240, 9.75, true, kWhite}, "Label8", 1620, 5325},
-                   &App::openBestTimes},
-                  {{{"Label5", "options", 2805, 5310, 690, 240, 9.75, true, kWhite}, "Label6", 2775, 5325},
-                   &App::openOptions},
-                  {{{"Label3", "help", 3705, 5310, 420, 240, 9.75, true, kWhite}, "Label4", 3675, 5325}, &App::openHelp},
-                  {{{"Label2", "exit", 4485, 5310, 360, 240, 9.75, true, kWhite}, "Label1", 4455, 5325}, &App::askQuit}});
+  addFlowActions(
+      *this, app,
+      {{{{"Label9", "restart", board::kRestart.white, 9.75, true, kWhite}, "Label10", board::kRestart.shadow},
+        &App::restart},
+       {{{"Label7", "best times", board::kBestTimes.white, 9.75, true, kWhite}, "Label8", board::kBestTimes.shadow},
+        &App::openBestTimes},
+       {{{"Label5", "options", board::kOptions.white, 9.75, true, kWhite}, "Label6", board::kOptions.shadow},
+        &App::openOptions},
+       {{{"Label3", "help", board::kHelp.white, 9.75, true, kWhite}, "Label4", board::kHelp.shadow}, &App::openHelp},
+       {{{"Label2", "exit", board::kExit.white, 9.75, true, kWhite}, "Label1", board::kExit.shadow}, &App::askQuit}});
 
-  auto* minimise = new ClickSpot(this, QStringLiteral("Label15"), twipRect(4320, 225, 225, 180));
+  auto* minimise = new ClickSpot(this, QStringLiteral("Label15"), twipRect(board::kMinimise));
   minimise->setToolTip(QStringLiteral("Minimize"));
   connect(minimise, &ClickSpot::clicked, this, &QWidget::showMinimized);
-  auto* clockSpot = new ClickSpot(this, QStringLiteral("Label11"), twipRect(4620, 3195, 360, 180));
+  auto* clockSpot = new ClickSpot(this, QStringLiteral("Label11"), twipRect(board::kClockSwitch));
   connect(clockSpot, &ClickSpot::clicked, this, [this] { app_.game().clockSwitch(); });
 
-  timer1_.setObjectName("Timer1");
-  timer1_.setInterval(1000);
-  timer2_.setObjectName("Timer2");
-  timer2_.setInterval(2000);
-  connect(&timer1_, &QTimer::timeout, this, [this] { app_.game().clockTick(app_.env().timeOfDay()); });
-  connect(&timer2_, &QTimer::timeout, this, [this] { app_.game().countdownTick(app_.env().timeOfDay()); });
+  clockTimer_.setObjectName("Timer1");
+  clockTimer_.setInterval(1000);
+  countdownTimer_.setObjectName("Timer2");
+  countdownTimer_.setInterval(2000);
+  connect(&clockTimer_, &QTimer::timeout, this, [this] { app_.game().clockTick(app_.env().timeOfDay()); });
+  connect(&countdownTimer_, &QTimer::timeout, this, [this] { app_.game().countdownTick(app_.env().timeOfDay()); });
   connect(this, &PictureWindow::backgroundMoved, this, &Main::backgroundMove);
   setFocusPolicy(Qt::StrongFocus);
   for (QLabel* label : findChildren<QLabel*>()) label->setAccessibleName(label->text());
@@ -142,28 +154,28 @@ void Main::load() {
   mixer_ = app_.env().makeMixer();
   for (const SoundCue& sound : kSoundCues) mixer_->load(sound.slot, app_.programFile(sound.file));
   readsettings(app_.ini(), app_.settings());
-  pegimage_ = QPixmap(art::plainPeg(app_.settings().pegcolor));
-  clicked_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
+  pegPicture_ = QPixmap(art::plainPeg(app_.settings().pegcolor));
+  bigPicture_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
   shape();
   centre();
   // A new window starts with empty boxes, while the game reports only looks that change:
   // draw what the last game left first.
-  for (int i = 0; i < kHoleCount; ++i) showLook(i, app_.game().play().looks[static_cast<std::size_t>(i)]);
-  app_.game().openBoard(app_.env().timeOfDay());
+  for (int i = 0; i < kHoleCount; ++i) lookChanged(i, app_.game().play().looks[static_cast<std::size_t>(i)]);
+  app_.game().openBoard(app_.env().timeOfDay(), *this);
 }
 
 const QPixmap* Main::pictureOf(HoleLook look) const {
   switch (look) {
     case HoleLook::Empty: return nullptr;
-    case HoleLook::Peg: return &pegimage_;
-    case HoleLook::Selected: return &clicked_;
-    case HoleLook::Target: return &selectme_;
+    case HoleLook::Peg: return &pegPicture_;
+    case HoleLook::Selected: return &bigPicture_;
+    case HoleLook::Target: return &markerPicture_;
   }
   return nullptr;
 }
 
-void Main::showLook(int hole, HoleLook look) {
-  HoleBox* box = peg_[static_cast<std::size_t>(hole)];
+void Main::lookChanged(int hole, HoleLook look) {
+  HoleBox* box = holes_[static_cast<std::size_t>(hole)];
   // A screen reader names the hole as the hover label does.
   const bool peg = look == HoleLook::Peg || look == HoleLook::Selected;
   box->setAccessibleName((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
@@ -176,13 +188,13 @@ void Main::showLook(int hole, HoleLook look) {
 }
 
 void Main::setPegColour(int colour) {
-  pegimage_ = QPixmap(art::plainPeg(colour));
-  clicked_ = QPixmap(art::bigPeg(colour));
-  for (HoleBox* box : peg_)
-    if (box->picture() == &pegimage_ || box->picture() == &clicked_) box->update();
+  pegPicture_ = QPixmap(art::plainPeg(colour));
+  bigPicture_ = QPixmap(art::bigPeg(colour));
+  for (HoleBox* box : holes_)
+    if (box->picture() == &pegPicture_ || box->picture() == &bigPicture_) box->update();
 }
 
-void Main::playCue(Cue cue) { pendingCues_.push_back(soundCueOf(cue).slot); }
+void Main::cue(Cue cue) { pendingCues_.push_back(soundCueOf(cue).slot); }
 
 void Main::clickHole(int hole) {
   trace("click");
@@ -191,6 +203,13 @@ void Main::clickHole(int hole) {
 
 void Main::undo() {
   playMove([this] { app_.game().undomove(); });
+}
+
+void Main::hint() {
+  if (!isEnabled()) return;
+  Hint given;
+  playMove([this, &given] { given = app_.game().hint(app_.env().timeOfDay()); });
+  reportHint(app_, this, given);
 }
 
 void Main::playMove(const std::function<void()>& move) {
@@ -229,11 +248,11 @@ void Main::changepointer() {
     auto& shown = pointers_[static_cast<std::size_t>(i)];
     if (pointer == shown) continue;
     shown = pointer;
-    HoleBox* box = peg_[static_cast<std::size_t>(i)];
+    HoleBox* box = holes_[static_cast<std::size_t>(i)];
     if (pointer == Pointer::Hand)
-      box->setCursor(hand_);
+      box->setCursor(handPointer_);
     else if (pointer == Pointer::ArrowTip)
-      box->setCursor(arrowTip_);
+      box->setCursor(arrowPointer_);
     else
       box->unsetCursor();
   }
@@ -241,56 +260,56 @@ void Main::changepointer() {
 
 void Main::hover(int hole) {
   if (!app_.settings().identifiers) {
-    for (HoleBox* box : peg_) box->setToolTip(QString());
+    for (HoleBox* box : holes_) box->setToolTip(QString());
     return;
   }
   const bool peg = app_.game().play().holes[hole];
-  peg_[static_cast<std::size_t>(hole)]->setToolTip((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
+  holes_[static_cast<std::size_t>(hole)]->setToolTip((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
 }
 
-void Main::appendMove(const QString& line) {
-  changeList([this, line] { list1_->addItem(line); });
+void Main::moveListAppended(const std::string& line) {
+  changeList([this, line = QString::fromStdString(line)] { moveList_->addItem(line); });
 }
 
-void Main::selectMove(int index) {
+void Main::moveListSelected(int index) {
   changeList([this, index] {
-    const QSignalBlocker quiet(list1_);
-    list1_->setCurrentRow(index);
-    if (index >= 0) list1_->scrollToItem(list1_->item(index));
+    const QSignalBlocker quiet(moveList_);
+    moveList_->setCurrentRow(index);
+    if (index >= 0) moveList_->scrollToItem(moveList_->item(index));
   });
 }
 
-void Main::clearMoves() {
+void Main::moveListCleared() {
   changeList([this] {
-    const QSignalBlocker quiet(list1_);
-    list1_->clear();
+    const QSignalBlocker quiet(moveList_);
+    moveList_->clear();
   });
 }
 
-void Main::showClock(const QString& text) { setCaption(timelbl_, text); }
+void Main::clockShown(const std::string& text) { setCaption(clock_, QString::fromStdString(text)); }
 
-void Main::showCountdown(const CountdownLabel& label) {
-  label14_->setVisible(label.visible);
-  label14_->setText(QString::fromStdString(label.text));
+void Main::countdownChanged(const CountdownLabel& label) {
+  countdown_->setVisible(label.visible);
+  countdown_->setText(QString::fromStdString(label.text));
   const Qt::Alignment across = label.align == Align::Left     ? Qt::AlignLeft
                                : label.align == Align::Centre ? Qt::AlignHCenter
                                                               : Qt::AlignRight;
-  label14_->setAlignment(across | Qt::AlignTop);
+  countdown_->setAlignment(across | Qt::AlignTop);
 }
 
-void Main::runTimers(bool countdownRunning, bool clockRunning) {
+void Main::timersChanged(bool countdownRunning, bool clockRunning) {
   // A timer that already runs keeps its period.
   auto run = [](QTimer& timer, bool on) {
     if (on && !timer.isActive()) timer.start();
     if (!on) timer.stop();
   };
-  run(timer2_, countdownRunning);
-  run(timer1_, clockRunning);
+  run(countdownTimer_, countdownRunning);
+  run(clockTimer_, clockRunning);
 }
 
 void Main::widen() {
-  widthTwips_ += 200;
-  setFixedWidth(px(widthTwips_));
+  widthTwips_ += board::kWidening;
+  setFixedWidth(layout::px(widthTwips_));
   centre();
 }
 
@@ -317,6 +336,9 @@ void Main::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
       app_.askQuit();
       break;
+    case Qt::Key_H:
+      hint();
+      break;
     default:
       PictureWindow::keyPressEvent(event);
       return;
@@ -340,9 +362,23 @@ void Main::moveRing(int key) {
       default: next = row == 4 ? keyHole_ : kFirsts[row + 1] + std::min(place, 3 - row); break;
     }
   }
-  if (keyHole_ >= 0) peg_[static_cast<std::size_t>(keyHole_)]->setRing(false);
+  if (keyHole_ >= 0) holes_[static_cast<std::size_t>(keyHole_)]->setRing(false);
   keyHole_ = next;
-  peg_[static_cast<std::size_t>(keyHole_)]->setRing(true);
+  holes_[static_cast<std::size_t>(keyHole_)]->setRing(true);
+}
+
+void Main::contextMenuEvent(QContextMenuEvent* event) {
+  // The menu takes the release that would end a drag begun by the same press.
+  dragging_ = false;
+  // From the keyboard, the menu opens on the ringed hole, or in the board's middle.
+  QPoint at = event->globalPos();
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    const QWidget* place = this;
+    if (keyHole_ >= 0) place = holes_[static_cast<std::size_t>(keyHole_)];
+    at = place->mapToGlobal(place->rect().center());
+  }
+  BoardMenu::open(*this, app_, at);
+  event->accept();
 }
 
 void Main::mousePressEvent(QMouseEvent* event) {

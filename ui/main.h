@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/listener.h"
+#include "layout/windows.h"
 #include "ui/clickspot.h"
 #include "ui/picturewindow.h"
 #include "ui/wavemixer.h"
@@ -49,44 +50,50 @@ class HoleBox : public QWidget {
   bool ring_ = false;
 };
 
-class Main : public PictureWindow {
+// The board window shows the game from its load to its unload (App::unloadBoard).
+class Main : public PictureWindow, private BoardListener {
   Q_OBJECT
  public:
   explicit Main(App& app);
   ~Main() override;
   void load();
 
-  // What the game reports.
-  void showLook(int hole, HoleLook look);
-  void playCue(Cue cue);
-  void changepointer();
-  void appendMove(const QString& line);
-  void selectMove(int index);
-  void clearMoves();
-  void showClock(const QString& text);
-  void showCountdown(const CountdownLabel& label);
-  void runTimers(bool countdownRunning, bool clockRunning);
+  // The undo label's and the U key's handler.
+  void undo();
+  // The H key's handler: a hint while the board is enabled, the message when there is no win.
+  void hint();
 
   // The options window's colour choice, 1 to 5: pegs and the selected peg take it at once.
   void setPegColour(int colour);
 
-  HoleBox* hole(int index) const { return peg_[static_cast<std::size_t>(index)]; }
+  HoleBox* hole(int index) const { return holes_[static_cast<std::size_t>(index)]; }
   int keyboardHole() const { return keyHole_; }
-  const QPixmap& pegPicture() const { return pegimage_; }
-  const QPixmap& bigPicture() const { return clicked_; }
-  const QPixmap& markerPicture() const { return selectme_; }
-  const QCursor& handPointer() const { return hand_; }
-  const QCursor& arrowPointer() const { return arrowTip_; }
+  const QPixmap& pegPicture() const { return pegPicture_; }
+  const QPixmap& bigPicture() const { return bigPicture_; }
+  const QPixmap& markerPicture() const { return markerPicture_; }
+  const QCursor& handPointer() const { return handPointer_; }
+  const QCursor& arrowPointer() const { return arrowPointer_; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // What the game reports.
+  void lookChanged(int hole, HoleLook look) override;
+  void cue(Cue cue) override;
+  void changepointer() override;
+  void moveListAppended(const std::string& line) override;
+  void moveListSelected(int index) override;
+  void moveListCleared() override;
+  void clockShown(const std::string& text) override;
+  void countdownChanged(const CountdownLabel& label) override;
+  void timersChanged(bool countdownRunning, bool clockRunning) override;
+
   void moveRing(int key);
   void clickHole(int hole);
-  void undo();
   // Plays a click or an undo: the changed holes are repainted before anything else is done.
   void playMove(const std::function<void()>& move);
   // The move list changes after the holes' repaint during a move, at once otherwise.
@@ -97,21 +104,21 @@ class Main : public PictureWindow {
   const QPixmap* pictureOf(HoleLook look) const;
 
   App& app_;
-  std::array<HoleBox*, 15> peg_{};
+  std::array<HoleBox*, 15> holes_{};
   std::vector<HoleBox*> changed_;  // since the click began
-  QPixmap pegimage_, clicked_, selectme_;
-  QCursor hand_, arrowTip_;
-  QListWidget* list1_ = nullptr;
-  QLabel* label14_ = nullptr;
-  QLabel* timelbl_ = nullptr;
-  QTimer timer1_, timer2_;
+  QPixmap pegPicture_, bigPicture_, markerPicture_;
+  QCursor handPointer_, arrowPointer_;
+  QListWidget* moveList_ = nullptr;
+  QLabel* countdown_ = nullptr;
+  QLabel* clock_ = nullptr;
+  QTimer clockTimer_, countdownTimer_;
   std::unique_ptr<WaveMixer> mixer_;
   std::vector<int> pendingCues_;
   std::vector<std::function<void()>> listChanges_;
   bool playing_ = false;
   enum class Pointer { Standard, Hand, ArrowTip };
   std::array<Pointer, 15> pointers_{};  // as set on each hole
-  int widthTwips_ = 7200;
+  int widthTwips_ = layout::board::kSize.width;
   int dragx_ = 0, dragy_ = 0;
   bool dragging_ = false;
   bool systemMove_ = false;

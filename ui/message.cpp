@@ -1,18 +1,24 @@
 #include "ui/message.h"
 
-#include "ui/app.h"
 #include "assets/art.h"
+#include "layout/windows.h"
+#include "ui/app.h"
 
 namespace trelk {
 
-Message::Message(App& app) : PictureWindow("message", {3090, 1485}) {
+namespace message = layout::message;
+
+Message::Message(App& app) : PictureWindow("message", message::kSize) {
   setPicture(art::kMessage);
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-  addShadowed(this, {"Label2", "Quit?", 1185, 195, 765, 330, 14.25, true, kWhite, true, centred}, "Label1", 1125, 210);
+  addShadowed(this, {"Label2", "Quit?", message::kQuestion.white, 14.25, true, kWhite, true, centred}, "Label1",
+              message::kQuestion.shadow);
   addFlowActions(*this, app,
-                 {{{{"Label4", "Yes", 600, 735, 555, 330, 14.25, true, kWhite, true, centred}, "Label3", 540, 750},
+                 {{{{"Label4", "Yes", message::kYes.white, 14.25, true, kWhite, true, centred}, "Label3",
+                    message::kYes.shadow},
                    &App::quitYes},
-                  {{{"Label6", "No", 1995, 735, 405, 330, 14.25, true, kWhite, true, centred}, "Label5", 1935, 750},
+                  {{{"Label6", "No", message::kNo.white, 14.25, true, kWhite, true, centred}, "Label5",
+                    message::kNo.shadow},
                    &App::quitNo}});
 }
 

@@ -1,4 +1,4 @@
-// The quit confirmation "Quit?" and the stuck offer, two small wooden plates.
+// The quit confirmation: "Quit?" with Yes and No on a small wooden plate.
 #pragma once
 
 #include "ui/picturewindow.h"

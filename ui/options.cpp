@@ -2,8 +2,9 @@
 
 #include <QPainter>
 
-#include "ui/app.h"
 #include "assets/art.h"
+#include "layout/windows.h"
+#include "ui/app.h"
 #include "ui/clickspot.h"
 #include "ui/main.h"
 #include "ui/twips.h"
@@ -12,43 +13,40 @@ namespace trelk {
 
 namespace {
 
+namespace options = layout::options;
+
+// By colour 1 to 5, in the order of options::kColours.
 struct Colour {
   const char* image;
-  int left, top;
   const char* name;
   const char* text;
-  int nameLeft, nameTop, nameWidth;
   QColor colour;
   const char* black;
-  int blackLeft, blackTop;
   const char* peg;  // its picture
 };
 
 const Colour kColours[] = {
-    {"Image1", 960, 750, "red", "Red", 1050, 1230, 330, QColor(255, 0, 0), "Label17", 1035, 1260, art::kPegRed},
-    {"Image2", 1860, 750, "orange", "Orange", 1815, 1230, 630, QColor(255, 128, 0), "Label18", 1785, 1245, art::kPegOrange},
-    {"Image3", 2790, 750, "purple", "Purple", 2790, 1215, 555, QColor(192, 0, 192), "Label19", 2760, 1215, art::kPegPurple},
-    {"Image4", 3660, 735, "blue", "Blue", 3750, 1200, 375, QColor(0, 0, 255), "Label20", 3720, 1230, art::kPegBlue},
-    {"Image5", 4560, 735, "green", "Green", 4575, 1200, 510, QColor(0, 192, 0), "Label21", 4545, 1230, art::kPegGreen},
+    {"Image1", "red", "Red", QColor(255, 0, 0), "Label17", art::kPegRed},
+    {"Image2", "orange", "Orange", QColor(255, 128, 0), "Label18", art::kPegOrange},
+    {"Image3", "purple", "Purple", QColor(192, 0, 192), "Label19", art::kPegPurple},
+    {"Image4", "blue", "Blue", QColor(0, 0, 255), "Label20", art::kPegBlue},
+    {"Image5", "green", "Green", QColor(0, 192, 0), "Label21", art::kPegGreen},
 };
 
+// In the order of options::kSwitches: each shows and turns its setting.
 struct Switch {
-  LabelRow caption;
+  const char* caption;
   const char* captionShadow;
-  int captionShadowLeft, captionShadowTop;
+  const char* text;
   const char* onOff;
-  int left, top;
   const char* onOffShadow;
-  int shadowLeft, shadowTop;
+  bool Settings::*setting;
 };
 
 const Switch kSwitches[] = {
-    {{"Label4", "Sounds are", 2220, 1680, 1080, 240, 9.75, true, kWhite}, "Label3", 2190, 1710,
-     "Label6", 3405, 1635, "Label5", 3360, 1680},
-    {{"Label11", "Legal Move Inicators are", 1440, 2040, 2355, 240, 9.75, true, kWhite}, "Label12", 1410, 2070,
-     "Label13", 3900, 1995, "Label14", 3855, 2040},
-    {{"Label24", "Peg Identifiers are", 1695, 2460, 1755, 240, 9.75, true, kWhite}, "Label25", 1665, 2490,
-     "Label26", 3510, 2400, "Label27", 3465, 2445},
+    {"Label4", "Label3", "Sounds are", "Label6", "Label5", &Settings::sounds},
+    {"Label11", "Label12", "Legal Move Inicators are", "Label13", "Label14", &Settings::indicators},
+    {"Label24", "Label25", "Peg Identifiers are", "Label26", "Label27", &Settings::identifiers},
 };
 
 // A picture that takes clicks: the five colour choices.
@@ -69,42 +67,48 @@ class PictureSpot : public ClickSpot {
 
 }  // namespace
 
-Options::Options(App& app) : PictureWindow("options", {6000, 5700}), app_(app) {
+Options::Options(App& app) : PictureWindow("options", options::kSize), app_(app) {
   setPicture(art::kOptions);
-  addShadowed(this, {"Label2", "Change peg color...", 1245, 405, 1875, 240, 9.75, true, kWhite}, "Label1", 1215, 435);
+  addShadowed(this, {"Label2", "Change peg color...", options::kColourHeading.white, 9.75, true, kWhite}, "Label1",
+              options::kColourHeading.shadow);
 
   for (int n = 1; n <= 5; ++n) {
     const Colour& c = kColours[n - 1];
-    auto* image = new PictureSpot(this, c.image, twipRect(c.left, c.top, 480, 480), c.peg);
+    const options::Colour& place = options::kColours[static_cast<std::size_t>(n - 1)];
+    auto* image = new PictureSpot(this, c.image, twipRect(place.cup), c.peg);
     connect(image, &ClickSpot::clicked, this, [this, n] { chooseColour(n); });
-    addLabel(this, {c.black, c.text, c.blackLeft, c.blackTop, c.nameWidth, 225, 9, true, kBlack});
+    addLabel(this, {c.black, c.text, place.name.shadowRect(), 9, true, kBlack});
     colourNames_[static_cast<std::size_t>(n - 1)] =
-        addLabel(this, {c.name, c.text, c.nameLeft, c.nameTop, c.nameWidth, 225, 9, true, c.colour});
+        addLabel(this, {c.name, c.text, place.name.white, 9, true, c.colour});
   }
 
   for (std::size_t i = 0; i < std::size(kSwitches); ++i) {
     const Switch& s = kSwitches[i];
-    addShadowed(this, s.caption, s.captionShadow, s.captionShadowLeft, s.captionShadowTop);
-    ActionLabel* onOff = addShadowedClick(this, {s.onOff, "On", s.left, s.top, 405, 330, 14.25, true, kWhite},
-                                          s.onOffShadow, s.shadowLeft, s.shadowTop);
+    const options::Switch& place = options::kSwitches[i];
+    addShadowed(this, {s.caption, s.text, place.caption.white, 9.75, true, kWhite}, s.captionShadow,
+                place.caption.shadow);
+    ActionLabel* onOff = addShadowedClick(this, {s.onOff, "On", place.onOff.white, 14.25, true, kWhite},
+                                          s.onOffShadow, place.onOff.shadow);
     switches_[i] = onOff;
-    connect(onOff, &ActionLabel::clicked, this, [this, i] {
-      bool* flags[] = {&app_.settings().sounds, &app_.settings().indicators, &app_.settings().identifiers};
-      *flags[i] = !*flags[i];
+    connect(onOff, &ActionLabel::clicked, this, [this, setting = s.setting] {
+      bool& on = app_.settings().*setting;
+      on = !on;
       showSwitches();
     });
   }
 
-  addFlowActions(*this, app,
-                 {{{{"Label22", "Change player name", 1995, 3375, 1995, 240, 9.75, true, kWhite}, "Label23", 1980, 3420},
-                   &App::changeName},
-                  {{{"Label9", "Choose new start position", 1740, 3045, 2445, 240, 9.75, true, kWhite}, "Label10", 1725,
-                    3090},
-                   &App::chooseNewStart},
-                  {{{"Label15", "About Trelk", 945, 5295, 1080, 240, 9.75, true, kWhite}, "Label16", 915, 5325},
-                   &App::openAbout},
-                  {{{"Label8", "Close", 4545, 5310, 525, 240, 9.75, true, kWhite}, "Label7", 4515, 5340},
-                   &App::optionsClosed}});
+  addFlowActions(
+      *this, app,
+      {{{{"Label22", "Change player name", options::kChangeName.white, 9.75, true, kWhite}, "Label23",
+         options::kChangeName.shadow},
+        &App::changeName},
+       {{{"Label9", "Choose new start position", options::kNewStart.white, 9.75, true, kWhite}, "Label10",
+         options::kNewStart.shadow},
+        &App::chooseNewStart},
+       {{{"Label15", "About Trelk", options::kAbout.white, 9.75, true, kWhite}, "Label16", options::kAbout.shadow},
+        &App::openAbout},
+       {{{"Label8", "Close", options::kClose.white, 9.75, true, kWhite}, "Label7", options::kClose.shadow},
+        &App::optionsClosed}});
 }
 
 void Options::load() {
@@ -122,8 +126,8 @@ void Options::chooseColour(int colour) {
 }
 
 void Options::showSwitches() {
-  const bool flags[] = {app_.settings().sounds, app_.settings().indicators, app_.settings().identifiers};
-  for (std::size_t i = 0; i < switches_.size(); ++i) setCaption(switches_[i], flags[i] ? "On" : "Off");
+  for (std::size_t i = 0; i < switches_.size(); ++i)
+    setCaption(switches_[i], app_.settings().*kSwitches[i].setting ? "On" : "Off");
 }
 
 }  // namespace trelk

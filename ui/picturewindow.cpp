@@ -12,12 +12,12 @@
 
 namespace trelk {
 
-PictureWindow::PictureWindow(const char* name, QSize size, Kind kind, QWidget* parent)
+PictureWindow::PictureWindow(const char* name, layout::Size size, Kind kind, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | (kind == Kind::Taskbar ? Qt::Window : Qt::Tool)) {
   setObjectName(name);
   setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
-  setFixedSize(twipSize(size.width(), size.height()));
+  setFixedSize(twipSize(size));
 }
 
 void PictureWindow::setPicture(const QString& picturePath) {
@@ -52,7 +52,7 @@ void PictureWindow::showEvent(QShowEvent* event) {
 }
 
 ActionLabel* PictureWindow::addAction(const ActionRow& row) {
-  ActionLabel* label = addShadowedAction(this, row.white, row.shadow, row.shadowLeft, row.shadowTop);
+  ActionLabel* label = addShadowedAction(this, row.white, row.shadow, row.shadowAt);
   lit_.append(label);
   return label;
 }

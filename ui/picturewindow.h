@@ -6,15 +6,16 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "layout/geometry.h"
 #include "ui/labels.h"
 
 namespace trelk {
 
-// A lit action label of a window's layout table and the place of its black shadow copy.
+// A lit action label of a window's table, and the name and place of its black shadow copy.
 struct ActionRow {
   LabelRow white;
   const char* shadow;
-  int shadowLeft, shadowTop;
+  layout::Point shadowAt;
 };
 
 class PictureWindow : public QWidget {
@@ -22,10 +23,11 @@ class PictureWindow : public QWidget {
  public:
   enum class Kind { Tool, Taskbar };
 
-  // `size` in twips. `picturePath` is a resource such as ":/art/board.png".
-  PictureWindow(const char* name, QSize size, Kind kind = Kind::Tool, QWidget* parent = nullptr);
+  // A window named `name` (its objectName), of `size` in twips; its picture comes with setPicture.
+  PictureWindow(const char* name, layout::Size size, Kind kind = Kind::Tool, QWidget* parent = nullptr);
 
-  // The background picture; its @2x copy is used on HiDPI screens.
+  // The background picture, a resource such as ":/art/board.png"; its @2x copy is used on HiDPI
+  // screens.
   void setPicture(const QString& picturePath);
   const QString& picturePath() const { return picturePath_; }
 

@@ -1,19 +1,20 @@
 // Turns the reader's paragraphs and runs into Qt's text formats.
 #include "ui/richtext.h"
 
-#include <QFile>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "ui/rtfreader.h"
+#include "formats/rtfreader.h"
+#include "layout/geometry.h"
+#include "store/readfile.h"
 
 namespace trelk {
 namespace {
 
 // Twips to the document's pixels, at the 96 dpi Qt assumes for text layout.
-qreal pixels(int twips) { return twips / 15.0; }
+qreal pixels(int twips) { return twips / qreal{layout::kTwipsPerPixel}; }
 
 QTextBlockFormat blockFormat(const rtf::ParagraphFormat& p) {
   QTextBlockFormat f;
@@ -80,9 +81,11 @@ void setRichText(const QByteArray& bytes, QTextDocument* doc) {
 }
 
 bool loadRichText(const QString& path, QTextDocument* doc) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  setRichText(file.read(kMaxRichTextBytes), doc);
+  // A FIFO would hang the help window and /dev/zero would never end: only a regular file
+  // within its cap is help.
+  const ReadResult file = readRegularFile(std::filesystem::path(path.toStdString()), kMaxHelpBytes);
+  if (!file.bytes) return false;
+  setRichText(QByteArray::fromStdString(*file.bytes), doc);
   return true;
 }
 

@@ -14,9 +14,8 @@ namespace trelk {
 void setRichText(const QByteArray& bytes, QTextDocument* doc);
 
 // Reads the file at `path` into `doc` as setRichText does. Returns false, leaving `doc` as it
-// was, when the file cannot be found or opened. Only the first kMaxRichTextBytes are read.
-// REQUIRES: doc != nullptr.
-inline constexpr qint64 kMaxRichTextBytes = 32 * 1024 * 1024;
+// was, when the file cannot be found or opened, is not a regular file (links followed) or is
+// over kMaxHelpBytes: all of these count as a missing file. REQUIRES: doc != nullptr.
 bool loadRichText(const QString& path, QTextDocument* doc);
 
 }  // namespace trelk

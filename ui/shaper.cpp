@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QList>
 
+#include "layout/windows.h"
+
 namespace trelk {
 
 namespace {
@@ -21,9 +23,9 @@ QRegion clearGreen(QImage& image) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     int x = 0;
     while (x < image.width()) {
-      for (; x < image.width() && row[x] == kOutsideGreen; ++x) row[x] = 0;
+      for (; x < image.width() && row[x] == layout::kOutsideGreen; ++x) row[x] = 0;
       const int start = x;
-      while (x < image.width() && row[x] != kOutsideGreen) ++x;
+      while (x < image.width() && row[x] != layout::kOutsideGreen) ++x;
       if (x > start) runs.append(QRect(start, y, x - start, 1));
     }
   }

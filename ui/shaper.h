@@ -1,4 +1,5 @@
-// Our window shaper: a window consists of the non-green pixels of its background picture.
+// Our window shaper: a window consists of the pixels of its background picture that are not
+// layout::kOutsideGreen.
 #pragma once
 
 #include <QImage>
@@ -8,8 +9,6 @@
 class QWidget;
 
 namespace trelk {
-
-inline constexpr QRgb kOutsideGreen = 0xff00ff00;  // RGB(0, 255, 0): outside the outline
 
 // The region of a picture's pixels that are not pure green, one rectangle per run of a row.
 QRegion outlineOf(const QImage& picture);

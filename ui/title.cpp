@@ -1,12 +1,13 @@
 #include "ui/title.h"
 
+#include "assets/art.h"
+#include "layout/windows.h"
 #include "store/paths.h"
 #include "ui/app.h"
-#include "assets/art.h"
 
 namespace trelk {
 
-Title::Title(App& app) : PictureWindow("title", {5415, 4560}), app_(app), timer1_(this) {
+Title::Title(App& app) : PictureWindow("title", layout::title::kSize), app_(app), timer1_(this) {
   setPicture(art::kTitle);
   timer1_.setObjectName("Timer1");
   timer1_.setInterval(app.env().splashMs);

@@ -1,7 +1,10 @@
 // The program: the splash window first, then the event loop.
 #include <QApplication>
+#include <QDir>
+#include <cstdio>
 
 #include "ui/app.h"
+#include "ui/singleinstance.h"
 #include "ui/trace.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +16,24 @@ int main(int argc, char** argv) {
   // The board, options and best-times windows hide while others show; the program ends only
   // through "Quit?".
   QApplication::setQuitOnLastWindowClosed(false);
-  trelk::App app(trelk::systemEnvironment(QApplication::applicationDirPath()));
+  trelk::Environment env = trelk::systemEnvironment(QApplication::applicationDirPath());
+
+  trelk::SingleInstance instance(QDir(env.dataDir).filePath(QStringLiteral("trelk.ini")));
+  const trelk::App* running = nullptr;
+  switch (instance.claim([&running] {
+    if (running) trelk::raiseCurrentWindow(*running);
+  })) {
+    case trelk::SingleInstance::Claim::First:
+      break;
+    case trelk::SingleInstance::Claim::Raised:
+      return 0;
+    case trelk::SingleInstance::Claim::NoAnswer:
+      std::fprintf(stderr, "%s\n", qPrintable(instance.message()));
+      return 1;
+  }
+
+  trelk::App app(std::move(env));
+  running = &app;
   QObject::connect(&app, &trelk::App::ended, &application, &QApplication::quit);
   app.start();
   return QApplication::exec();

@@ -1,19 +1,16 @@
-// Sizes and places in the windows' own unit: 1/1440 inch, 15 twips to a pixel at 96 dpi.
+// The layout's twips as the pixels of Qt's widgets.
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
+#include "layout/geometry.h"
+
 namespace trelk {
 
-inline constexpr int kTwipsPerPixel = 15;
-
-// Device-independent pixels, rounded to the nearest.
-constexpr int px(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel; }
-constexpr QRect twipRect(int left, int top, int width, int height) {
-  return QRect(px(left), px(top), px(width), px(height));
+constexpr QRect twipRect(const layout::Rect& r) {
+  return QRect(layout::px(r.left), layout::px(r.top), layout::px(r.width), layout::px(r.height));
 }
-constexpr QSize twipSize(int width, int height) { return QSize(px(width), px(height)); }
+constexpr QSize twipSize(const layout::Size& s) { return QSize(layout::px(s.width), layout::px(s.height)); }
 
 }  // namespace trelk

@@ -9,8 +9,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "formats/wavefile.h"
 #include "store/readfile.h"
-#include "ui/wavefile.h"
 
 namespace trelk {
 

@@ -26,7 +26,7 @@ class WaveMixer {
 std::string sampleName(std::string_view bytes);
 
 // The mixer over `cache`. A load reads the file only if it is a regular file within
-// kMaxWaveBytes (store/readfile.h) and a wave readWave takes (ui/wavefile.h), and hands the
+// kMaxWaveBytes (store/readfile.h) and a wave readWave takes (formats/wavefile.h), and hands the
 // cache its 16-bit form through a memory file: never the player's path.
 std::unique_ptr<WaveMixer> makeCacheMixer(std::unique_ptr<SampleCache> cache);
 

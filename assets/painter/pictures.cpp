@@ -14,16 +14,18 @@ namespace trelk::art {
 
 namespace {
 
+QSize pixels(const layout::Size& size) { return QSize(size.width, size.height); }
+
 std::vector<Picture> makeList() {
   std::vector<Picture> list{
-      {"title", {361, 305}, Finish::Shaped, true, paintTitle},
-      {"menu", {420, 375}, Finish::Shaped, true, paintMenu},
-      {"board", {480, 380}, Finish::Shaped, true, paintBoard},
-      {"options", {400, 380}, Finish::Shaped, true, paintOptions},
-      {"hiscore", {400, 380}, Finish::Shaped, true, paintHiscore},
-      {"help", {414, 200}, Finish::Opaque, true, paintHelp},
-      {"about", {361, 305}, Finish::Shaped, true, paintAbout},
-      {"message", {205, 99}, Finish::Opaque, true, paintMessage},
+      {"title", pixels(layout::title::kPicturePixels), Finish::Shaped, true, paintTitle},
+      {"menu", pixels(layout::menu::kPicturePixels), Finish::Shaped, true, paintMenu},
+      {"board", pixels(layout::board::kPicturePixels), Finish::Shaped, true, paintBoard},
+      {"options", pixels(layout::options::kPicturePixels), Finish::Shaped, true, paintOptions},
+      {"hiscore", pixels(layout::hiscore::kPicturePixels), Finish::Shaped, true, paintHiscore},
+      {"help", pixels(layout::help::kPicturePixels), Finish::Opaque, true, paintHelp},
+      {"about", pixels(layout::about::kPicturePixels), Finish::Shaped, true, paintAbout},
+      {"message", pixels(layout::message::kPicturePixels), Finish::Opaque, true, paintMessage},
   };
   for (const PegColour& colour : kPegColours) {
     const QColor base = colour.base;
@@ -134,7 +136,7 @@ QImage contactSheet() {
         for (int y = 0; y < image.height(); ++y) {
           auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
           for (int x = 0; x < image.width(); ++x)
-            if (line[x] == kGreen) line[x] = 0;
+            if (line[x] == layout::kOutsideGreen) line[x] = 0;
         }
       return image;
     };

@@ -13,17 +13,19 @@
 
 #include "assets/painter/pieces.h"
 #include "assets/painter/woodwork.h"
-#include "rules/board.h"
+#include "layout/windows.h"
 
 namespace trelk::art {
 
 namespace {
 
-constexpr double kTwip = 1.0 / 15.0;
+constexpr double kTwip = 1.0 / layout::kTwipsPerPixel;
 
-QRectF twips(int left, int top, int width, int height) {
-  return QRectF(left * kTwip, top * kTwip, width * kTwip, height * kTwip);
-}
+// A place on a window in its picture's logical pixels, unrounded.
+QRectF twips(const layout::Rect& r) { return QRectF(r.left * kTwip, r.top * kTwip, r.width * kTwip, r.height * kTwip); }
+
+// A whole picture.
+QRectF whole(const layout::Size& picture) { return QRectF(0, 0, picture.width, picture.height); }
 
 QPainterPath roundedRect(QRectF r, double radius) {
   QPainterPath path;
@@ -248,8 +250,8 @@ QPainterPath boardShield() { return shield(184, 5, 168, 70, 352, QPointF(46, 150
 // Where the hole boxes lie: a 32x32 picture at a box's corner sits centred in its hole.
 std::array<QPointF, 15> boardHoleCentres() {
   std::array<QPointF, 15> out;
-  for (int i = 0; i < kHoleCount; ++i)
-    out[i] = QPointF(kHolePlaces[i].left * kTwip + 16, kHolePlaces[i].top * kTwip + 16);
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = QPointF(layout::board::kHoles[i].left * kTwip + 16, layout::board::kHoles[i].top * kTwip + 16);
   return out;
 }
 
@@ -258,7 +260,7 @@ std::array<QPointF, 15> boardHoleCentres() {
 void paintBoard(Canvas& c) {
   // Behind the shield: the bar of actions, the move-list panel over its end, the two short bars.
   c.woodPiece(roundedRect(QRectF(32, 347, 318, 30), 9), kWalnut, 101, 0.5, 4);
-  const QRectF list = twips(5160, 3240, 1890, 2190);
+  const QRectF list = twips(layout::board::kMoveList);
   c.woodPiece(roundedRect(list.adjusted(-7, -8, 7, 9), 9), kWalnut, 102, 90, 4);
   recess(c, roundedRect(list.adjusted(-1.5, -1.5, 1.5, 1.5), 2.5), 90);
   c.woodPiece(roundedRect(QRectF(32, 310, 156, 28), 8), kWalnut, 103, -0.5, 3.5);
@@ -279,7 +281,7 @@ void paintBoard(Canvas& c) {
   carve(c, where, around, 1.6);
 
   // the minimise spot: a small raised button at the shield's top right
-  const QRectF minimise = twips(4320, 225, 225, 180).adjusted(-1.5, -2, 1.5, 2);
+  const QRectF minimise = twips(layout::board::kMinimise).adjusted(-1.5, -2, 1.5, 2);
   c.woodPiece(roundedRect(minimise, 3), kWalnut, 105, 0, 1.6, 1.5);
   c.paint([&](QPainter& p) {
     p.setPen(QPen(QColor(255, 236, 200, 220), 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -295,13 +297,8 @@ namespace {
 
 // The spots that take the clicks, one small board under each.
 std::array<QRectF, 15> menuSpots() {
-  static constexpr int kCorners[15][2] = {
-      {30, 90},     {1245, 90},   {2490, 120},  {3765, 105},  {5100, 120},
-      {615, 1215},  {1830, 1215}, {3075, 1230}, {4365, 1215}, {1245, 2265},
-      {2460, 2295}, {3735, 2295}, {1800, 3375}, {3120, 3390}, {2460, 4440},
-  };
   std::array<QRectF, 15> out;
-  for (int i = 0; i < 15; ++i) out[i] = twips(kCorners[i][0], kCorners[i][1], 1170, 1050);
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = twips(layout::menu::kSpots[i]);
   return out;
 }
 
@@ -416,11 +413,9 @@ void paintTrophy(Canvas& c, QPointF at) {
 void paintOptions(Canvas& c) {
   const Field where = shieldAndBar(c, 300);
   // the five colour choices sit in cups drilled in a row
-  const QRectF cups[5] = {twips(960, 750, 480, 480), twips(1860, 750, 480, 480),
-                          twips(2790, 750, 480, 480), twips(3660, 735, 480, 480),
-                          twips(4560, 735, 480, 480)};
   c.paint([&](QPainter& p) {
-    for (const QRectF& r : cups) paintHole(p, r.center(), 13.5);
+    for (const layout::options::Colour& colour : layout::options::kColours)
+      paintHole(p, twips(colour.cup).center(), 13.5);
   });
   QPainterPath rules;
   rules.moveTo(64, 114);
@@ -442,7 +437,7 @@ void paintOptions(Canvas& c) {
 void paintHiscore(Canvas& c) {
   shieldAndBar(c, 400);
   // the golden plate under the five ranks
-  const QRectF plate = twips(1530, 930, 2925, 1635).adjusted(-46, -10, 46, 12);
+  const QRectF plate = twips(layout::bounds(layout::hiscore::kRanks)).adjusted(-46, -10, 46, 12);
   const QPainterPath platePath = roundedRect(plate, 6);
   gild(c, platePath, 3.0);
   const Field plateField = c.coverage(platePath);
@@ -461,8 +456,8 @@ void paintHiscore(Canvas& c) {
 // ---- the help panel, the about art and the message plate --------------------------------------
 
 void paintHelp(Canvas& c) {
-  c.woodPiece(roundedRect(QRectF(0, 0, 414, 200), 4), kOak, 500, 1, 5, 0);
-  const QRectF page = twips(795, 345, 4485, 2055).adjusted(-4, -4, 4, 3);
+  c.woodPiece(roundedRect(whole(layout::help::kPicturePixels), 4), kOak, 500, 1, 5, 0);
+  const QRectF page = twips(layout::help::kText).adjusted(-4, -4, 4, 3);
   const QPainterPath pagePath = roundedRect(page, 3);
   recess(c, roundedRect(page.adjusted(-3, -3, 3, 3), 4), 70);
   c.fillTexture(pagePath, paper(c, 501));
@@ -476,7 +471,7 @@ void paintHelp(Canvas& c) {
 
 void paintAbout(Canvas& c) {
   paintTitle(c);
-  const QRectF panel = twips(675, 555, 4065, 2145);
+  const QRectF panel = twips(layout::about::kPanel);
   c.woodPiece(roundedRect(panel.adjusted(-5, -5, 5, 5), 9), kWalnut, 600, 0, 3.5, 5);
   const QRectF page = panel.adjusted(2, 2, -2, -2);
   c.fillTexture(roundedRect(page, 5), paper(c, 601));
@@ -515,8 +510,9 @@ void paintTitle(Canvas& c) {
 }
 
 void paintMessage(Canvas& c) {
-  c.woodPiece(roundedRect(QRectF(0, 0, 205, 99), 3), kOak, 700, 0.5, 4, 0);
-  const Field where = c.coverage(roundedRect(QRectF(0, 0, 205, 99), 3));
+  const QRectF plate = whole(layout::message::kPicturePixels);
+  c.woodPiece(roundedRect(plate, 3), kOak, 700, 0.5, 4, 0);
+  const Field where = c.coverage(roundedRect(plate, 3));
   carve(c, where, roundedRect(QRectF(9, 9, 187, 81), 5), 1.1);
   c.paint([&](QPainter& p) {
     for (QPointF s : {QPointF(5.5, 5.5), QPointF(199.5, 5.5), QPointF(5.5, 93.5),

@@ -331,7 +331,7 @@ std::vector<int> regionsOf(const QImage& img, std::vector<int>& sizes) {
   std::vector<int> label(std::size_t(w) * h, -1);
   std::vector<int> stack;
   for (int start = 0; start < w * h; ++start) {
-    if (label[start] >= 0 || px[start] == kGreen) continue;
+    if (label[start] >= 0 || px[start] == layout::kOutsideGreen) continue;
     const int id = static_cast<int>(sizes.size());
     sizes.push_back(0);
     stack.push_back(start);
@@ -346,7 +346,7 @@ std::vector<int> regionsOf(const QImage& img, std::vector<int>& sizes) {
       for (const auto& n : next) {
         if (n[0] < 0 || n[1] < 0 || n[0] >= w || n[1] >= h) continue;
         const int j = n[1] * w + n[0];
-        if (label[j] >= 0 || px[j] == kGreen) continue;
+        if (label[j] >= 0 || px[j] == layout::kOutsideGreen) continue;
         label[j] = id;
         stack.push_back(j);
       }
@@ -369,15 +369,15 @@ QImage finishShaped(const QImage& premultiplied, QColor rim) {
     const auto* in = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
     for (int x = 0; x < out.width(); ++x) {
-      QRgb px = qAlpha(in[x]) == 0 ? kGreen : overBackground(in[x], rim);
-      if (qAlpha(in[x]) != 0 && px == kGreen) px = qRgb(8, 240, 8);  // a green peg's gleam
+      QRgb px = qAlpha(in[x]) == 0 ? layout::kOutsideGreen : overBackground(in[x], rim);
+      if (qAlpha(in[x]) != 0 && px == layout::kOutsideGreen) px = qRgb(8, 240, 8);  // a green peg's gleam
       line[x] = px;
     }
   }
   std::vector<int> sizes;
   const std::vector<int> label = regionsOf(out, sizes);
   for (int i = 0; i < out.width() * out.height(); ++i)
-    if (label[i] >= 0 && sizes[label[i]] < 8) out.setPixel(i % out.width(), i / out.width(), kGreen);
+    if (label[i] >= 0 && sizes[label[i]] < 8) out.setPixel(i % out.width(), i / out.width(), layout::kOutsideGreen);
   return out;
 }
 

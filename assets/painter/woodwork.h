@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "layout/windows.h"
+
 class QPainter;
 
 namespace trelk::art {
@@ -120,14 +122,12 @@ QPainterPath textPath(const QString& text, const QFont& font, QRectF box, Qt::Al
 // White letters over a soft black shadow, the way every label of the game is written.
 void paintShadowedText(Canvas& canvas, const QPainterPath& text, QColor colour = Qt::white);
 
-// A shaped window's picture: every transparent pixel becomes pure green and every other one
-// opaque, its antialiased edge blended against `rim`, never against green. Crumbs of fewer
-// than 8 pixels cut off from the outline are dropped.
+// A shaped window's picture: every transparent pixel becomes layout::kOutsideGreen and every
+// other one opaque, its antialiased edge blended against `rim`, never against green. Crumbs of
+// fewer than 8 pixels cut off from the outline are dropped.
 QImage finishShaped(const QImage& premultiplied, QColor rim = kRim);
 // A rectangular picture: opaque, edges blended against `back`.
 QImage finishOpaque(const QImage& premultiplied, QColor back = kRim);
-
-inline constexpr QRgb kGreen = 0xff00ff00;
 
 // Counts the 4-connected regions of non-green pixels.
 int outlineRegions(const QImage& image);

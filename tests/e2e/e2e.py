@@ -1,10 +1,11 @@
-"""The library of the end-to-end runs: the board's geometry, the screen, the running game and
-the steps a player takes. Scenarios live in scenarios_*.py beside it, each registered with
-@scenario; trelk_e2e.py runs one of them.
+"""The library of the end-to-end runs: the board's rules, the windows' places, the screen, the
+running game and the steps a player takes. Scenarios live in scenarios_*.py beside it, each
+registered with @scenario; trelk_e2e.py runs one of them.
 """
 
 import configparser
 import datetime
+import json
 import os
 import re
 import signal
@@ -15,20 +16,6 @@ import time
 # ---- the board --------------------------------------------------------------------------
 
 ROWS = [5, 4, 3, 2, 1]
-HOLE_PLACES = [  # upper-left corners of the hole boxes, twips
-    (555, 840), (1560, 825), (2520, 855), (3525, 795), (4485, 795),
-    (1110, 1620), (2025, 1605), (2985, 1590), (3960, 1665),
-    (1560, 2460), (2520, 2445), (3495, 2475),
-    (1995, 3240), (2970, 3255),
-    (2490, 4080),
-]
-START_SPOTS = [  # upper-left corners of the start-position spots, twips; each 1170 x 1050
-    (30, 90), (1245, 90), (2490, 120), (3765, 105), (5100, 120),
-    (615, 1215), (1830, 1215), (3075, 1230), (4365, 1215),
-    (1245, 2265), (2460, 2295), (3735, 2295),
-    (1800, 3375), (3120, 3390),
-    (2460, 4440),
-]
 
 
 def index_of(row, place):
@@ -107,18 +94,23 @@ def board_text(holes):
     return "".join("o" if h else "." for h in holes)
 
 
+# ---- the windows' places ----------------------------------------------------------------
+
+LAYOUT = {}  # by window name: "size" [w, h] and each control's [x, y, w, h], in pixels
+
+
+def load_layout(path):
+    """The places the build wrote to layout.json from layout/windows.h, the windows' own."""
+    with open(path, encoding="utf-8") as f:
+        LAYOUT.update(json.load(f)["windows"])
+
+
+def place(window, control):
+    """A control's [x, y, w, h] in its window's pixels; a list of them for the holes and spots."""
+    return LAYOUT[window][control]
+
+
 # ---- the screen -------------------------------------------------------------------------
-
-def px(twips):
-    return (twips + 7) // 15
-
-
-WINDOWS = {  # pixel sizes of the game's windows
-    "title": (361, 304), "nameme": (205, 98), "menu": (420, 372), "main": (480, 380),
-    "hiscore": (400, 380), "help": (413, 200), "message": (206, 99), "busted": (205, 99),
-    "options": (400, 380),  # never up with hiscore, which has its size
-}
-
 
 class Failure(Exception):
     pass
@@ -183,6 +175,7 @@ class Game:
     def __init__(self, command, program_dir, screen, env):
         self.program_dir = program_dir
         self.screen = screen
+        self.env = env
         self.log = open(os.path.join(screen.artifacts, "trelk.log"), "w")
         self.process = subprocess.Popen(command, cwd=tempfile.gettempdir(), env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
@@ -202,7 +195,7 @@ class Game:
         return out
 
     def find(self, name):
-        size = WINDOWS[name]
+        size = tuple(LAYOUT[name]["size"])
         for w in self.windows():
             if (w[3], w[4]) == size:
                 return w
@@ -226,10 +219,11 @@ class Game:
     def wait_gone(self, name, timeout=60):
         self.wait(f"{name} window to close", lambda: self.find(name) is None, timeout)
 
-    def click_in(self, window, left, top, width, height):
-        """Clicks the middle of a control given in twips."""
+    def click_in(self, window, control):
+        """Clicks the middle of a control's [x, y, w, h] in the window."""
         _, x, y, _, _ = window
-        click(x + px(left) + px(width) // 2, y + px(top) + px(height) // 2)
+        left, top, width, height = control
+        click(x + left + width // 2, y + top + height // 2)
 
     def stop(self):
         if self.alive():
@@ -252,8 +246,8 @@ class Board:
 
     def centre(self, hole):
         _, x, y, _, _ = self.window
-        left, top = HOLE_PLACES[hole]
-        return x + px(left) + 16, y + px(top) + 16
+        left, top, width, height = place("main", "holes")[hole]
+        return x + left + width // 2, y + top + height // 2
 
     def click_hole(self, hole):
         click(*self.centre(hole))
@@ -301,13 +295,13 @@ class Board:
 
     def clock_region(self, screen):
         _, x, y, _, _ = self.window
-        return Screen.region(screen, x + px(3360), y + px(4725), px(1470), px(270))
+        left, top, width, height = place("main", "clock")
+        return Screen.region(screen, x + left, y + top, width, height)
 
-    # Action labels, twips as laid out on the window.
-    def undo(self): self.game.click_in(self.window, 630, 4725, 1455, 240)
-    def restart(self): self.game.click_in(self.window, 705, 5310, 600, 240)
-    def help(self): self.game.click_in(self.window, 3705, 5310, 420, 240)
-    def exit(self): self.game.click_in(self.window, 4485, 5310, 360, 240)
+    def undo(self): self.game.click_in(self.window, place("main", "undo"))
+    def restart(self): self.game.click_in(self.window, place("main", "restart"))
+    def help(self): self.game.click_in(self.window, place("main", "help"))
+    def exit(self): self.game.click_in(self.window, place("main", "exit"))
 
 
 def say(text):
@@ -346,15 +340,14 @@ def to_board(game, name, start):
     screen.shot("splash")
     nameme = game.wait_window("nameme", timeout=120)
     screen.shot("name-window")
-    game.click_in(nameme, 240, 615, 2535, 360)  # the name box takes the keyboard
+    game.click_in(nameme, place("nameme", "name_box"))  # the name box takes the keyboard
     run("xdotool", "key", "ctrl+a")
     run("xdotool", "type", "--delay", "60", name)
     screen.shot("name-typed")
     run("xdotool", "key", "Return")
     menu = game.wait_window("menu")
     screen.shot("start-positions")
-    left, top = START_SPOTS[start]
-    game.click_in(menu, left, top, 1170, 1050)
+    game.click_in(menu, place("menu", "spots")[start])
     board = Board(game, game.wait_window("main"))
     opening = board.clock_region(board.wait_fresh(start, "board-fresh"))
     game.wait("the countdown and a clock tick", lambda: board.clock_region(screen.grab()[:3]) != opening, timeout=120)
@@ -376,7 +369,7 @@ def quit_game(game, board):
     board.exit()
     message = game.wait_window("message")
     game.screen.shot("quit-asked")
-    game.click_in(message, 600, 735, 555, 330)  # Yes
+    game.click_in(message, place("message", "yes"))
     game.wait("the program to end", lambda: not game.alive() or None, timeout=60)
     check(game.process.returncode == 0, f"the program ended by Quit? -> Yes with exit code {game.process.returncode}")
 
@@ -391,8 +384,24 @@ def win_game(game, board, start):
     return jumps, hiscore
 
 
+def check_filed_win(folder, name, start, jumps):
+    """The won game in the best times of `folder`/trelk.ini and the moves of `folder`/moves.txt."""
+    ini = read_profile(os.path.join(folder, "trelk.ini"))
+    first = ini.get("first", {})
+    check(first.get("name") == name, f"trelk.ini: first rank's name is {first.get('name')!r}")
+    check(re.fullmatch(r"\d\d:[0-5]\d:[0-5]\d", first.get("time", "")) and first["time"] != "00:00:00",
+          f"trelk.ini: first rank's time {first.get('time')!r} is hh:mm:ss and the clock had run")
+    check(is_today(first.get("date", "")), f"trelk.ini: first rank's date {first.get('date')!r} is today")
+    moves = read_profile(os.path.join(folder, "moves.txt"))
+    want = move_text(jumps)
+    check(moves.get("moves", {}).get(f"puzzle{start + 1}") == want.rstrip(),
+          f"moves.txt: Puzzle{start + 1} holds the winning moves")
+    with open(os.path.join(folder, "moves.txt"), encoding="utf-8") as f:
+        check(f"Puzzle{start + 1}={want}\n" in f.read(), "moves.txt: the line ends in ', ' as written")
+
+
 def close_best_times(game, hiscore, start):
-    game.click_in(hiscore, 4485, 5295, 630, 270)
+    game.click_in(hiscore, place("hiscore", "close"))
     game.wait_gone("hiscore")
     board = Board(game, game.wait_window("main"))
     board.wait_fresh(start, "board-after-best-times")
@@ -403,7 +412,7 @@ def close_help(game, shot):
     """Takes a shot of the help window once it is up, then closes it."""
     help_window = game.wait_window("help")
     game.screen.shot(shot)
-    game.click_in(help_window, 5160, 2415, 525, 240)  # Close
+    game.click_in(help_window, place("help", "close"))
     game.wait_gone("help")
 
 
@@ -451,12 +460,15 @@ class Scenario:
     player                    run as an ordinary user, nobody (uid 65534), as a player would: the
                               program directory and the XDG folders are theirs unless setup says
                               otherwise; skipped when the runner is not root
+    package                   plays the game the Debian package installed, so only
+                              tests/package/run.sh runs it and --list leaves it out
     """
 
     def __init__(self, name, play, files=PROGRAM_FILES, setup=None, needs=(), sound=False, launcher=False,
-                 player=False):
+                 player=False, package=False):
         self.name, self.play, self.files, self.setup = name, play, files, setup
         self.needs, self.sound, self.launcher, self.player = needs, sound, launcher, player
+        self.package = package
 
 
 # The ordinary user that `player` scenarios run the game as.

@@ -2,7 +2,8 @@
 # The game as a player gets it. Installs it into a temp prefix and checks the tree a desktop
 # sees (program directory, launcher, menu entry, AppStream metadata, icons); then, when
 # xvfb-run and xdotool are there, plays the real game under Xvfb, each scenario on a screen of
-# its own (all of them by default; trelk_e2e.py --list names them). Screenshots land in
+# its own (all of them by default; trelk_e2e.py --list names them), clicking where the build's
+# BUILD_DIR/layout.json says the windows put their controls. Screenshots land in
 # BUILD_DIR/e2e-artifacts/<scenario>/.
 #   tests/e2e/run.sh BUILD_DIR [SCENARIO...]
 set -euo pipefail
@@ -17,19 +18,9 @@ trap 'rm -rf "$tmp"' EXIT
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-passed=0
-failed=0
-check() {  # check DESCRIPTION COMMAND...
-  local what=$1 out
-  shift
-  if out=$("$@" 2>&1); then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "install: FAILED: $what"
-    [ -z "$out" ] || echo "$out"
-  fi
-}
+stage=install
+# shellcheck source=tests/check.sh
+source "$here/../check.sh"
 
 sizes=(16 22 24 32 48 64 128 256)
 expected=(
@@ -39,6 +30,7 @@ expected=(
   share/applications/com.tamblo.Trelk.desktop
   share/icons/hicolor/scalable/apps/com.tamblo.Trelk.svg
   share/metainfo/com.tamblo.Trelk.metainfo.xml
+  share/man/man6/trelk.6
 )
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/com.tamblo.Trelk.png"); done
 
@@ -71,10 +63,14 @@ install_failed=$failed
 passed=0
 failed=0
 
-if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+if [ ! -f "$build/layout.json" ]; then
+  echo "e2e: not playing the game: $build/layout.json is missing (a build with TRELK_GUI on writes it)"
+  failed=1
+elif command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
   for scenario in "${scenarios[@]}"; do
     # A scenario that starts through the launcher plays in the fresh installed program directory.
-    args=(--source "$prefix/lib/trelk" --launcher "$prefix/bin/trelk" --artifacts "$build/e2e-artifacts/$scenario")
+    args=(--source "$prefix/lib/trelk" --launcher "$prefix/bin/trelk" --layout "$build/layout.json"
+          --artifacts "$build/e2e-artifacts/$scenario")
     if xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" python3 "$here/trelk_e2e.py" "$scenario" "${args[@]}"; then
       passed=$((passed + 1))
     else

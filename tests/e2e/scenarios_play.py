@@ -4,7 +4,7 @@ import os
 import random
 import re
 
-from e2e import (check, close_best_times, close_help, find_stuck, is_today, move_text, play, play_jumps,
+from e2e import (check, check_filed_win, close_best_times, close_help, find_stuck, move_text, place, play, play_jumps,
                  quit_game, read_profile, run, say, scenario, start_board, to_board, win_game)
 
 
@@ -13,19 +13,7 @@ def scenario_win(game, args):
     start, name = 0, "Ada"
     board = to_board(game, name, start)
     jumps, hiscore = win_game(game, board, start)
-
-    ini = read_profile(os.path.join(game.program_dir, "trelk.ini"))
-    first = ini.get("first", {})
-    check(first.get("name") == name, f"trelk.ini: first rank's name is {first.get('name')!r}")
-    check(re.fullmatch(r"\d\d:[0-5]\d:[0-5]\d", first.get("time", "")) and first["time"] != "00:00:00",
-          f"trelk.ini: first rank's time {first.get('time')!r} is hh:mm:ss and the clock had run")
-    check(is_today(first.get("date", "")), f"trelk.ini: first rank's date {first.get('date')!r} is today")
-    moves = read_profile(os.path.join(game.program_dir, "moves.txt"))
-    want = move_text(jumps)
-    check(moves.get("moves", {}).get(f"puzzle{start + 1}") == want.rstrip(),
-          f"moves.txt: Puzzle{start + 1} holds the winning moves")
-    with open(os.path.join(game.program_dir, "moves.txt"), encoding="utf-8") as f:
-        check(f"Puzzle{start + 1}={want}\n" in f.read(), "moves.txt: the line ends in ', ' as written")
+    check_filed_win(game.program_dir, name, start, jumps)
 
     board = close_best_times(game, hiscore, start)
     board.help()
@@ -47,7 +35,7 @@ def scenario_stuck(game, args):
     moves = read_profile(moves_path).get("moves", {})
     check(moves.get(f"puzzle{start + 1}") == move_text(jumps).rstrip(), f"moves.txt: Puzzle{start + 1} holds the stranding moves")
 
-    game.click_in(busted, 2385, 1050, 420, 285)  # No
+    game.click_in(busted, place("busted", "no"))
     game.wait_gone("busted")
     board.wait_shows(holes, "stuck-declined")
     board.undo()
@@ -66,7 +54,7 @@ def scenario_stuck(game, args):
     play_jumps(board, start, jumps, "strand-again")
     busted = game.wait_window("busted")
     game.screen.shot("stuck-offer-again")
-    game.click_in(busted, 240, 1050, 420, 285)  # Yes
+    game.click_in(busted, place("busted", "yes"))
     game.wait_gone("busted")
     board.wait_fresh(start, "new-game-after-yes")
     say("  ok: Yes on the stuck offer gives a fresh board")

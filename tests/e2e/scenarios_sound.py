@@ -14,7 +14,7 @@ import fcntl
 import os
 import threading
 
-from e2e import (PROGRAM_FILES, check, close_best_times, find_win, park_pointer, play, play_jumps,
+from e2e import (PROGRAM_FILES, check, close_best_times, find_win, park_pointer, place, play, play_jumps,
                  quit_game, run, say, scenario, start_board, to_board)
 
 RATE = 44100
@@ -119,11 +119,11 @@ def check_cue(recording, waves, since, action, number, what):
 
 def options_sounds(game, board, shot):
     """Switches sounds in the options window and goes back to the board, which shows again where it was."""
-    game.click_in(board.window, 2805, 5310, 690, 240)  # options
+    game.click_in(board.window, place("main", "options"))
     options = game.wait_window("options")
-    game.click_in(options, 3405, 1635, 405, 330)  # Sounds are On/Off
+    game.click_in(options, place("options", "sounds"))
     game.screen.shot(shot)
-    game.click_in(options, 4545, 5310, 525, 240)  # Close
+    game.click_in(options, place("options", "close"))
     game.wait_gone("options")
     game.wait_window("main")
 

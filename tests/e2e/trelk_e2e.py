@@ -2,13 +2,15 @@
 """Plays the real game under an X server with xdotool, as a player would, and checks what it
 shows and the files it writes. Screenshots of every step go to the artefacts directory.
 
-    trelk_e2e.py SCENARIO --source PROGRAM_DIR --artifacts DIR [--launcher PATH]
+    trelk_e2e.py SCENARIO --source PROGRAM_DIR --layout LAYOUT_JSON --artifacts DIR [--launcher PATH]
     trelk_e2e.py --list
 
-The scenarios are those of scenarios_*.py beside this file; --list names them. The program
+The scenarios are those of scenarios_*.py beside this file; --list names them, but for those of
+the installed Debian package. The program
 directory is copied to a temp dir first, so every run starts without trelk.ini; a scenario
 registered with launcher=True starts --launcher instead and uses PROGRAM_DIR as it is (it must
-be fresh). Needs DISPLAY (xvfb-run), xdotool and ImageMagick's import and convert.
+be fresh). The windows' places come from the build's layout.json. Needs DISPLAY (xvfb-run),
+xdotool and ImageMagick's import and convert.
 """
 
 import argparse
@@ -70,16 +72,18 @@ def as_player(command, env, tmp):
 def main():
     scenarios = load_scenarios()
     if sys.argv[1:] == ["--list"]:
-        print("\n".join(scenarios))
+        print("\n".join(name for name, s in scenarios.items() if not s.package))
         return 0
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("scenario", choices=sorted(scenarios))
     parser.add_argument("--source", required=True, help="program directory: trelk, libtrelksound.so, sound1..4.wav, help.rtf")
+    parser.add_argument("--layout", required=True, help="the build's layout.json: where the windows put things")
     parser.add_argument("--launcher", help="the installed launcher, for the scenarios that start through it")
     parser.add_argument("--artifacts", required=True)
     parser.add_argument("--seed", type=int, help="seed of a scenario's random input, to replay it")
     args = parser.parse_args()
     chosen = scenarios[args.scenario]
+    e2e.load_layout(args.layout)
 
     label = f"e2e {args.scenario}"
     missing = [t for t in chosen.needs + (("setpriv",) if chosen.player else ()) if not shutil.which(t)]

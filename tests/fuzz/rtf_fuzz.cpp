@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/rtfreader.h"
+#include "formats/rtfreader.h"
 
 namespace {
 

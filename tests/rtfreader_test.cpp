@@ -1,10 +1,7 @@
-#include <gtest/gtest.h>
+// The help file's RTF reader on snippets, bad input and files word processors wrote.
+#include "formats/rtfreader.h"
 
-#include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,9 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "ui/richtext.h"
-#include "ui/rtfreader.h"
 
 namespace trelk::rtf {
 
@@ -526,117 +520,3 @@ TEST(RtfFiles, HelpFileReadsClean) {
 
 }  // namespace
 }  // namespace trelk::rtf
-
-// ---- The Qt adapter ----
-
-namespace trelk {
-namespace {
-
-// Fonts in text formats need an application; only these tests pay for starting one.
-class RichText : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    if (QGuiApplication::instance()) return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "trelk_rtf_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-  }
-};
-
-std::vector<QTextFragment> fragments(const QTextBlock& block) {
-  std::vector<QTextFragment> out;
-  for (auto it = block.begin(); !it.atEnd(); ++it) out.push_back(it.fragment());
-  return out;
-}
-
-TEST_F(RichText, FillsTheDocumentWithQtFormats) {
-  QTextDocument doc;
-  doc.setPlainText("old text");
-  setRichText(R"({\rtf1{\fonttbl{\f0 Arial;}}{\colortbl;\red0\green0\blue255;})"
-              R"({\qc\fs32 Title\par}\pard plain \b\i\ul\f0\cf1 blue\plain\line next\par})",
-              &doc);
-  ASSERT_EQ(doc.blockCount(), 2);
-  EXPECT_EQ(doc.firstBlock().text(), "Title");
-  EXPECT_EQ(doc.lastBlock().text(), QString("plain blue") + QChar::LineSeparator + "next");
-
-  const QTextBlock title = doc.firstBlock();
-  EXPECT_EQ(title.blockFormat().alignment(), Qt::AlignHCenter);
-  ASSERT_EQ(fragments(title).size(), 1u);
-  EXPECT_EQ(fragments(title)[0].charFormat().fontPointSize(), 16.0);
-
-  const QTextBlock body = title.next();
-  EXPECT_EQ(body.blockFormat().alignment(), Qt::AlignLeft);
-  const std::vector<QTextFragment> parts = fragments(body);
-  ASSERT_EQ(parts.size(), 3u);
-  const QTextCharFormat plain = parts[0].charFormat();
-  EXPECT_EQ(parts[0].text(), "plain ");
-  EXPECT_EQ(plain.fontWeight(), QFont::Normal);
-  EXPECT_FALSE(plain.fontItalic());
-  EXPECT_FALSE(plain.fontUnderline());
-  EXPECT_EQ(plain.fontPointSize(), 12.0);
-  EXPECT_FALSE(plain.hasProperty(QTextFormat::ForegroundBrush)) << "the view chooses the ink";
-  EXPECT_FALSE(plain.hasProperty(QTextFormat::FontFamilies));
-
-  const QTextCharFormat blue = parts[1].charFormat();
-  EXPECT_EQ(parts[1].text(), "blue");
-  EXPECT_EQ(blue.fontWeight(), QFont::Bold);
-  EXPECT_TRUE(blue.fontItalic());
-  EXPECT_TRUE(blue.fontUnderline());
-  EXPECT_EQ(blue.foreground().color(), QColor(0, 0, 255));
-  EXPECT_EQ(blue.fontFamilies().toStringList(), QStringList{"Arial"});
-
-  EXPECT_EQ(parts[2].text(), QString(QChar::LineSeparator) + "next");
-  EXPECT_EQ(doc.defaultFont().pointSizeF(), 12.0);
-}
-
-TEST_F(RichText, LayoutCarriesIndentsSpacingAndTabStops) {
-  QTextDocument doc;
-  setRichText(R"({\rtf1\deftab360\qj\li1440\ri720\fi-360\sb300\sa150 x\par})", &doc);
-  EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 24.0);
-  const QTextBlockFormat f = doc.firstBlock().blockFormat();
-  EXPECT_EQ(f.alignment(), Qt::AlignJustify);
-  EXPECT_DOUBLE_EQ(f.leftMargin(), 96.0);  // an inch at 96 dpi
-  EXPECT_DOUBLE_EQ(f.rightMargin(), 48.0);
-  EXPECT_DOUBLE_EQ(f.textIndent(), -24.0);
-  EXPECT_DOUBLE_EQ(f.topMargin(), 20.0);
-  EXPECT_DOUBLE_EQ(f.bottomMargin(), 10.0);
-  ASSERT_EQ(f.tabPositions().size(), 1) << "a hanging line's tab goes to the indent";
-  EXPECT_DOUBLE_EQ(f.tabPositions()[0].position, 24.0);  // from where the first line starts
-}
-
-TEST_F(RichText, LoadsFilesAndReportsMissingOnes) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  QTextDocument doc;
-  doc.setPlainText("untouched");
-
-  const struct {
-    const char* name;
-    QByteArray content;  // null: no such file
-    bool loaded;
-    QString text;
-  } cases[] = {
-      {"missing.rtf", QByteArray(), false, "untouched"},
-      {"help.rtf", R"({\rtf1 Caf\'e9\par})", true, "Café"},
-      {"notes.txt", "plain\nlines", true, "plain\nlines"},
-      {"empty.rtf", "", true, ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QString path = dir.filePath(c.name);
-    if (!c.content.isNull()) {
-      QFile file(path);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write(c.content);
-    }
-    EXPECT_EQ(loadRichText(path, &doc), c.loaded);
-    EXPECT_EQ(doc.toPlainText(), c.text);
-  }
-  EXPECT_FALSE(loadRichText(dir.path(), &doc)) << "a directory cannot be opened as a file";
-}
-
-}  // namespace
-}  // namespace trelk
-

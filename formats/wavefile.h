@@ -1,4 +1,4 @@
-// The RIFF wave files the game plays, read into samples a sound device takes as they are.
+// The RIFF wave files the game plays: read into samples, and written again as plain 16-bit PCM.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
 // The RTF reader: a single pass over the bytes with an explicit stack of group states.
-#include "ui/rtfreader.h"
+#include "formats/rtfreader.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -7,67 +7,20 @@
 #include <map>
 #include <unordered_set>
 
+#include "formats/textdecoder.h"
+
 namespace trelk::rtf {
 namespace {
 
-// Windows-1252 at 0x80..0x9F; elsewhere it agrees with Latin-1. 0: no character there.
-constexpr char16_t kWin1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char32_t fromWin1252(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kWin1252High[b - 0x80] : b; }
+using text::appendUtf8;
+using text::decodeChar;
+using text::fromWindows1252;
 
 // Symbol and Wingdings keep their list bullets at these places.
 char32_t fromSymbolFont(unsigned char b) {
   if (b == 0xB7) return 0x2022;
   if (b == 0xA7) return 0x25AA;
-  return fromWin1252(b);
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// One character at `i`, taken as UTF-8 when it is a well-formed sequence there and as one
-// Windows-1252 byte otherwise. Advances `i` past what it used.
-char32_t decodeChar(std::string_view s, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b = byte(i);
-  int length = 0;
-  char32_t c = 0;
-  char32_t least = 0;
-  if (b >= 0xC2 && b <= 0xDF) {
-    length = 2, c = b & 0x1F, least = 0x80;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    length = 3, c = b & 0x0F, least = 0x800;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    length = 4, c = b & 0x07, least = 0x10000;
-  }
-  if (length > 0 && i + length <= s.size()) {
-    int k = 1;
-    for (; k < length && (byte(i + k) & 0xC0) == 0x80; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
-    if (k == length && c >= least && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF)) {
-      i += length;
-      return c;
-    }
-  }
-  ++i;
-  return fromWin1252(b);
+  return fromWindows1252(b);
 }
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
@@ -265,7 +218,7 @@ class Reader {
   // A character given by its byte in the file's code page.
   void byte(unsigned char b) {
     const Font* font = currentFont();
-    text(font && font->symbol && top().dest == Dest::Text ? fromSymbolFont(b) : fromWin1252(b));
+    text(font && font->symbol && top().dest == Dest::Text ? fromSymbolFont(b) : fromWindows1252(b));
   }
 
   void unicode(int param) {

@@ -1,4 +1,4 @@
-#include "ui/wavefile.h"
+#include "formats/wavefile.h"
 
 #include <algorithm>
 #include <bit>

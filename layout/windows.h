@@ -1,0 +1,164 @@
+// Where everything lies on the game's windows, in twips from each window's upper-left corner,
+// and the size of each window's background picture in pixels: the one place the windows, the
+// painter of their pictures and the tests take it from. A window shows its picture from the
+// upper-left corner on, as much of it as the window's size holds.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "layout/geometry.h"
+
+namespace trelk::layout {
+
+// A shaped window's picture is pure green, RGB(0, 255, 0), outside the window's outline.
+inline constexpr std::uint32_t kOutsideGreen = 0xff00ff00;
+
+// The splash window.
+namespace title {
+inline constexpr Size kSize{5415, 4560};
+inline constexpr Size kPicturePixels{361, 305};
+}  // namespace title
+
+// The name window.
+namespace nameme {
+inline constexpr Size kSize{3075, 1470};
+inline constexpr Shadowed kPrompt{{270, 330, 1215, 240}, {225, 375}};  // "Your name..."
+inline constexpr Rect kNameBox{240, 615, 2535, 360};
+inline constexpr Shadowed kHint{{1860, 960, 945, 210}, {1815, 1005}};  // "and hit enter."
+}  // namespace nameme
+
+// The start-position window: one spot over each small board, by start hole.
+namespace menu {
+inline constexpr Size kSize{6300, 5580};
+inline constexpr Size kPicturePixels{420, 375};
+inline constexpr std::array<Rect, 15> kSpots{{
+    {30, 90, 1170, 1050},    {1245, 90, 1170, 1050},  {2490, 120, 1170, 1050}, {3765, 105, 1170, 1050},
+    {5100, 120, 1170, 1050}, {615, 1215, 1170, 1050}, {1830, 1215, 1170, 1050}, {3075, 1230, 1170, 1050},
+    {4365, 1215, 1170, 1050}, {1245, 2265, 1170, 1050}, {2460, 2295, 1170, 1050}, {3735, 2295, 1170, 1050},
+    {1800, 3375, 1170, 1050}, {3120, 3390, 1170, 1050}, {2460, 4440, 1170, 1050},
+}};
+}  // namespace menu
+
+// The board window.
+namespace board {
+inline constexpr Size kSize{7200, 5700};
+inline constexpr Size kPicturePixels{480, 380};
+// Each click on the clock widens the window by this much.
+inline constexpr int kWidening = 200;
+// The hole boxes by hole index; a 32x32 picture at a box's corner sits centred in its hole.
+inline constexpr std::array<Rect, 15> kHoles{{
+    {555, 840, 480, 480},   {1560, 825, 480, 480},  {2520, 855, 480, 480},  {3525, 795, 480, 480},
+    {4485, 795, 480, 480},  {1110, 1620, 480, 480}, {2025, 1605, 480, 480}, {2985, 1590, 480, 480},
+    {3960, 1665, 480, 480}, {1560, 2460, 480, 480}, {2520, 2445, 480, 480}, {3495, 2475, 480, 480},
+    {1995, 3240, 480, 480}, {2970, 3255, 480, 480}, {2490, 4080, 480, 480},
+}};
+inline constexpr Rect kMoveList{5160, 3240, 1890, 2190};
+inline constexpr Rect kCountdown{1035, 195, 3540, 360};
+inline constexpr Rect kClock{3360, 4725, 1470, 270};
+inline constexpr Shadowed kUndo{{630, 4725, 1455, 240}, {600, 4740}};
+inline constexpr Shadowed kRestart{{705, 5310, 600, 240}, {675, 5325}};
+inline constexpr Shadowed kBestTimes{{1650, 5310, 960, 240}, {1620, 5325}};
+inline constexpr Shadowed kOptions{{2805, 5310, 690, 240}, {2775, 5325}};
+inline constexpr Shadowed kHelp{{3705, 5310, 420, 240}, {3675, 5325}};
+inline constexpr Shadowed kExit{{4485, 5310, 360, 240}, {4455, 5325}};
+inline constexpr Rect kMinimise{4320, 225, 225, 180};
+// The hidden clock switch: it lies on green, cut away with the outline.
+inline constexpr Rect kClockSwitch{4620, 3195, 360, 180};
+// Picture boxes the window needs no longer (the pointers and four big pegs); the art keeps them
+// on green, where nothing of them could be seen.
+inline constexpr std::array<Rect, 6> kPictureBoxes{{
+    {6180, 1725, 480, 480}, {6435, 2295, 480, 480}, {570, 4110, 480, 480},
+    {45, 3105, 480, 480},   {15, 3585, 480, 480},   {510, 3585, 480, 480},
+}};
+}  // namespace board
+
+// The options window.
+namespace options {
+inline constexpr Size kSize{6000, 5700};
+inline constexpr Size kPicturePixels{400, 380};
+inline constexpr Shadowed kColourHeading{{1245, 405, 1875, 240}, {1215, 435}};  // "Change peg color..."
+// The five colours, red to green: the peg picture in its cup, and the name of the chosen one,
+// written in its colour over a black copy.
+struct Colour {
+  Rect cup;
+  Shadowed name;
+};
+inline constexpr std::array<Colour, 5> kColours{{
+    {{960, 750, 480, 480}, {{1050, 1230, 330, 225}, {1035, 1260}}},
+    {{1860, 750, 480, 480}, {{1815, 1230, 630, 225}, {1785, 1245}}},
+    {{2790, 750, 480, 480}, {{2790, 1215, 555, 225}, {2760, 1215}}},
+    {{3660, 735, 480, 480}, {{3750, 1200, 375, 225}, {3720, 1230}}},
+    {{4560, 735, 480, 480}, {{4575, 1200, 510, 225}, {4545, 1230}}},
+}};
+// The three switches, sounds, indicators and identifiers: a caption and its "On" or "Off".
+struct Switch {
+  Shadowed caption;
+  Shadowed onOff;
+};
+inline constexpr std::array<Switch, 3> kSwitches{{
+    {{{2220, 1680, 1080, 240}, {2190, 1710}}, {{3405, 1635, 405, 330}, {3360, 1680}}},
+    {{{1440, 2040, 2355, 240}, {1410, 2070}}, {{3900, 1995, 405, 330}, {3855, 2040}}},
+    {{{1695, 2460, 1755, 240}, {1665, 2490}}, {{3510, 2400, 405, 330}, {3465, 2445}}},
+}};
+inline constexpr Shadowed kChangeName{{1995, 3375, 1995, 240}, {1980, 3420}};
+inline constexpr Shadowed kNewStart{{1740, 3045, 2445, 240}, {1725, 3090}};
+inline constexpr Shadowed kAbout{{945, 5295, 1080, 240}, {915, 5325}};
+inline constexpr Shadowed kClose{{4545, 5310, 525, 240}, {4515, 5340}};
+}  // namespace options
+
+// The best-times window.
+namespace hiscore {
+inline constexpr Size kSize{6000, 5700};
+inline constexpr Size kPicturePixels{400, 380};
+// The heading's shadow has a wider box of its own; centred, it falls just left of the white.
+inline constexpr Rect kHeading{2145, 150, 1710, 360};
+inline constexpr Rect kHeadingShadow{1605, 180, 2730, 360};
+// Ranks 1 to 5; the art lays a golden plate under them all.
+inline constexpr std::array<Rect, 5> kRanks{{
+    {1560, 930, 2895, 255},
+    {1665, 1320, 2595, 240},
+    {1755, 1680, 2445, 225},
+    {1530, 2025, 2865, 210},
+    {1725, 2355, 2505, 210},
+}};
+inline constexpr Shadowed kClear{{870, 5295, 570, 270}, {840, 5325}};
+inline constexpr Shadowed kClose{{4485, 5295, 630, 270}, {4455, 5325}};
+}  // namespace hiscore
+
+// The help window: the help text on a page of paper.
+namespace help {
+inline constexpr Size kSize{6195, 3000};
+inline constexpr Size kPicturePixels{414, 200};
+inline constexpr Rect kText{795, 345, 4485, 2055};
+inline constexpr Shadowed kClose{{5160, 2415, 525, 240}, {5130, 2430}};
+}  // namespace help
+
+// The about window: a click on its information panel leads back.
+namespace about {
+inline constexpr Size kSize{5400, 4545};
+inline constexpr Size kPicturePixels = title::kPicturePixels;  // the title art, a panel laid over it
+inline constexpr Rect kPanel{675, 555, 4065, 2145};
+}  // namespace about
+
+// The quit confirmation.
+namespace message {
+inline constexpr Size kSize{3090, 1485};
+// A plain wooden plate, which the name window and the stuck offer show too.
+inline constexpr Size kPicturePixels{205, 99};
+inline constexpr Shadowed kQuestion{{1185, 195, 765, 330}, {1125, 210}};  // "Quit?"
+inline constexpr Shadowed kYes{{600, 735, 555, 330}, {540, 750}};
+inline constexpr Shadowed kNo{{1995, 735, 405, 330}, {1935, 750}};
+}  // namespace message
+
+// The stuck offer.
+namespace busted {
+inline constexpr Size kSize{3075, 1485};
+// The question wraps; its shadow's box is larger than its own.
+inline constexpr Rect kQuestion{270, 105, 2520, 870};
+inline constexpr Rect kQuestionShadow{225, 90, 2520, 945};
+inline constexpr Shadowed kYes{{240, 1050, 420, 285}, {225, 1065}};
+inline constexpr Shadowed kNo{{2385, 1050, 420, 285}, {2370, 1080}};
+}  // namespace busted
+
+}  // namespace trelk::layout

@@ -1,0 +1,101 @@
+// Writes the windows' layout as JSON, in the pixels the windows round it to, so the end-to-end
+// runs look and click where the windows really put things.
+//   trelk_layout_json FILE
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "layout/windows.h"
+
+namespace {
+
+using namespace trelk::layout;
+
+std::string json(const Size& s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "[%d, %d]", px(s.width), px(s.height));
+  return text;
+}
+
+std::string json(const Rect& r) {
+  char text[64];
+  std::snprintf(text, sizeof text, "[%d, %d, %d, %d]", px(r.left), px(r.top), px(r.width), px(r.height));
+  return text;
+}
+
+// A label with a shadow is clicked on its white copy.
+std::string json(const Shadowed& label) { return json(label.white); }
+
+template <class Places>
+std::string list(const Places& places) {
+  std::string out = "[";
+  for (const Rect& r : places) {
+    if (out.size() > 1) out += ", ";
+    out += json(r);
+  }
+  return out + "]";
+}
+
+using Window = std::pair<const char*, std::vector<std::pair<const char*, std::string>>>;
+
+// By the windows' object names and the controls' roles.
+std::vector<Window> windows() {
+  return {
+      {"title", {{"size", json(title::kSize)}}},
+      {"nameme", {{"size", json(nameme::kSize)}, {"name_box", json(nameme::kNameBox)}}},
+      {"menu", {{"size", json(menu::kSize)}, {"spots", list(menu::kSpots)}}},
+      {"main",
+       {{"size", json(board::kSize)},
+        {"holes", list(board::kHoles)},
+        {"move_list", json(board::kMoveList)},
+        {"countdown", json(board::kCountdown)},
+        {"clock", json(board::kClock)},
+        {"undo", json(board::kUndo)},
+        {"restart", json(board::kRestart)},
+        {"best_times", json(board::kBestTimes)},
+        {"options", json(board::kOptions)},
+        {"help", json(board::kHelp)},
+        {"exit", json(board::kExit)},
+        {"minimise", json(board::kMinimise)}}},
+      {"options",
+       {{"size", json(options::kSize)},
+        {"change_name", json(options::kChangeName)},
+        {"new_start", json(options::kNewStart)},
+        {"sounds", json(options::kSwitches[0].onOff)},
+        {"about", json(options::kAbout)},
+        {"close", json(options::kClose)}}},
+      {"hiscore", {{"size", json(hiscore::kSize)}, {"clear", json(hiscore::kClear)}, {"close", json(hiscore::kClose)}}},
+      {"help", {{"size", json(help::kSize)}, {"text", json(help::kText)}, {"close", json(help::kClose)}}},
+      {"about", {{"size", json(about::kSize)}, {"panel", json(about::kPanel)}}},
+      {"message", {{"size", json(message::kSize)}, {"yes", json(message::kYes)}, {"no", json(message::kNo)}}},
+      {"busted", {{"size", json(busted::kSize)}, {"yes", json(busted::kYes)}, {"no", json(busted::kNo)}}},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
+    return 2;
+  }
+  std::string out = "{\n  \"windows\": {\n";
+  const std::vector<Window> all = windows();
+  for (std::size_t w = 0; w < all.size(); ++w) {
+    out += std::string("    \"") + all[w].first + "\": {\n";
+    const auto& places = all[w].second;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      out += std::string("      \"") + places[i].first + "\": " + places[i].second;
+      out += i + 1 < places.size() ? ",\n" : "\n";
+    }
+    out += w + 1 < all.size() ? "    },\n" : "    }\n";
+  }
+  out += "  }\n}\n";
+  std::FILE* file = std::fopen(argv[1], "w");
+  if (!file || std::fwrite(out.data(), 1, out.size(), file) != out.size() || std::fclose(file) != 0) {
+    std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+    return 1;
+  }
+  return 0;
+}

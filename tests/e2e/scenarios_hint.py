@@ -1,0 +1,133 @@
+"""Hints: thirteen of them win a game at their price, and on a lost board they say so, asked by
+the H key and by the board's context menu."""
+
+import functools
+import os
+import re
+
+from e2e import (JUMPS, Failure, Screen, check, click, legal_jumps, move_text, park_pointer, play, play_jumps,
+                 quit_game, read_profile, run, say, scenario, start_board, stuck, to_board)
+
+HINT_TITLE = "Hint"
+NO_WIN = "No win from here. Undo or restart."
+
+
+@functools.lru_cache(maxsize=None)
+def can_win(holes):
+    return sum(holes) == 1 or any(can_win(tuple(play(holes, j))) for j in legal_jumps(holes))
+
+
+def expected_hint(holes):
+    """The first jump in table order that keeps the board winnable, as the game picks it."""
+    return next(j for j in JUMPS if j in legal_jumps(holes) and can_win(tuple(play(holes, j))))
+
+
+def find_lost(start):
+    """The shortest run of legal jumps to a board that cannot be won yet is not stuck."""
+    level = [(start_board(start), [])]
+    while level:
+        following = []
+        for holes, path in level:
+            for j in legal_jumps(holes):
+                after = play(holes, j)
+                if not can_win(tuple(after)) and not stuck(after):
+                    return path + [j]
+                following.append((after, path + [j]))
+        level = following
+    return None
+
+
+def press(board, key):
+    """A key on the board window, which takes the keyboard first."""
+    run("xdotool", "windowfocus", "--sync", board.window[0], check=False)
+    run("xdotool", "key", key)
+
+
+def blocks(board, screen):
+    return [Screen.block(screen, *board.centre(i)) for i in range(15)]
+
+
+def hint_box():
+    found = run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(HINT_TITLE)}$", check=False)
+    return found.stdout.split()
+
+
+def answer_box(game, shot):
+    """Waits for the no-win message, keeps a shot of it, and answers OK."""
+    box = game.wait("the no-win message", hint_box, timeout=30)
+    game.screen.shot(shot)
+    run("xdotool", "windowfocus", "--sync", box[0], check=False)
+    run("xdotool", "key", "Return")
+    game.wait("the no-win message to close", lambda: not hint_box(), timeout=30)
+    say("  ok: the no-win message closed on OK")
+
+
+@scenario("hint-win")
+def scenario_hint_win(game, args):
+    start, name = 0, "Hu"
+    board = to_board(game, name, start)
+    holes = start_board(start)
+    marker = None
+    for n in range(1, 14):
+        want = expected_hint(holes)
+        park_pointer()
+        before = blocks(board, game.screen.grab()[:3])
+        press(board, "h")
+        if marker is None:
+            # The first hint shows what the landing marker looks like: the empty hole it changed.
+            def changed():
+                now = blocks(board, game.screen.grab()[:3])
+                landed = [i for i in range(15) if not holes[i] and now[i] != before[i]]
+                return landed if len(landed) == 1 else None
+            landing = game.wait("the first hint's marker", changed, timeout=30)[0]
+            marker = blocks(board, game.screen.grab()[:3])[landing]
+        else:
+            def marked():
+                now = blocks(board, game.screen.grab()[:3])
+                found = [i for i in range(15) if now[i] == marker]
+                return found if len(found) == 1 else None
+            try:
+                landing = game.wait(f"hint {n}'s marker", marked, timeout=30)[0]
+            except Failure:
+                game.screen.shot(f"hint{n}-no-marker")
+                raise
+        game.screen.shot(f"hint{n}")
+        check(landing == want[2], f"hint {n} marks hole {landing + 1}, the landing of {move_text([want]).strip(', ')}")
+        board.click_hole(landing)
+        holes = play(holes, want)
+        if n < 13:
+            board.wait_shows(holes, f"hint{n}-jumped")
+
+    game.wait_window("hiscore")
+    check(game.find("main") is None, "thirteen hints and their landings won the game")
+    game.screen.shot("best-times")
+    first = read_profile(os.path.join(game.program_dir, "trelk.ini")).get("first", {})
+    filed = first.get("time", "")
+    check(first.get("name") == name and re.fullmatch(r"\d\d:\d\d:\d\d", filed) and filed >= "00:02:10",
+          f"trelk.ini: the filed time {filed!r} holds the 13 hints' 130 s")
+
+
+@scenario("hint-lost")
+def scenario_hint_lost(game, args):
+    start = 1
+    jumps = find_lost(start)
+    say(f"  losing moves from hole {start + 1}: {move_text(jumps)}")
+    board = to_board(game, "Lu", start)
+    holes = play_jumps(board, start, jumps, "lose")
+    shown = board.wait_shows(holes, "lost")
+
+    press(board, "h")
+    answer_box(game, "no-win-by-key")
+    check(board.shown(game.screen.grab()[:3]) == board.shown(shown), "the lost board is as it was: no peg selected")
+
+    # The same through the context menu: a right click on the board's wood, then "Hint".
+    _, x, y, _, _ = board.window
+    run("xdotool", "mousemove", "--sync", str(x + 40), str(y + 25))
+    run("xdotool", "click", "3")
+    menu = game.wait("the board's menu", lambda: next((w for w in game.windows() if w[3] < 300 and w[4] > 100), None),
+                     timeout=30)
+    game.screen.shot("menu")
+    _, mx, my, mw, mh = menu
+    click(mx + mw // 2, my + mh // 14)  # the first of its seven items
+    answer_box(game, "no-win-by-menu")
+    quit_game(game, board)

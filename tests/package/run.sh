@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The Debian package as a player gets it. Builds trelk_*.deb (dist/build-deb.sh), runs lintian
+# on it (an error fails), then, as root: installs it with apt-get, checks what it put where,
+# plays a win through /usr/games/trelk as an ordinary user, removes it and checks that nothing
+# of it is left. However the run ends, the package and whatever apt-get brought in with it are
+# taken away again.
+#   tests/package/run.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+build=$(realpath -m "${1:?usage: $0 BUILD_DIR}")
+
+stage=package
+# shellcheck source=tests/check.sh
+source "$here/../check.sh"
+finish() {
+  echo "package: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}
+installed() {  # installed PACKAGE: whether dpkg has any of it on the disk
+  [ -n "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null | grep -vx 'not-installed')" ]
+}
+gone() { ! installed "$1"; }
+# Another apt-get on the machine holds the lock for a while; wait for it rather than fail.
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 "$@"; }
+
+deb=$("$repo/dist/build-deb.sh" "$build")
+
+echo "lintian ${deb##*/}:"
+lint=0
+# lintian leaves a temp file of its own behind at every run.
+lint_tmp=$(mktemp -d)
+TMPDIR=$lint_tmp lintian --tag-display-limit 0 --display-info --fail-on error "$deb" || lint=$?
+rm -rf "$lint_tmp"
+check "lintian shows no errors (exit code $lint)" [ "$lint" -eq 0 ]
+
+while IFS='|' read -r field want; do
+  got=$(dpkg-deb -f "$deb" "$field")
+  check "the control field $field is $want, not $got" [ "$got" = "$want" ]
+done <<'FIELDS'
+Package|trelk
+Section|games
+Priority|optional
+Maintainer|TAMBLO! <trelk@tamblo.example>
+FIELDS
+depends=$(dpkg-deb -f "$deb" Depends)
+check "shlibdeps found the Qt libraries the game links: $depends" grep -q 'libqt6widgets6 (>= ' <<<"$depends"
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "package: not installing it: that needs root"
+  finish
+  exit
+fi
+if installed trelk; then
+  echo "package: FAILED: trelk is installed already; remove it first (apt-get remove trelk)"
+  exit 1
+fi
+
+tmp=$(mktemp -d)
+chmod 755 "$tmp"
+cp "$deb" "$tmp/"
+dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 == "ii" {print $2}' | sort >"$tmp/before"
+cleanup() {
+  local added
+  if installed trelk; then
+    echo "package: removing trelk"
+    apt_get purge -y trelk >/dev/null || true
+  fi
+  added=$(dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 == "ii" {print $2}' | sort |
+    comm -13 "$tmp/before" -)
+  if [ -n "$added" ]; then
+    echo "package: removing what came with it: $added"
+    # shellcheck disable=SC2086
+    apt_get purge -y $added >/dev/null || true
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+apt_get install -y --no-install-recommends "$tmp/${deb##*/}"
+check "dpkg has trelk installed" [ "$(dpkg-query -W -f='${db:Status-Abbrev}' trelk)" = "ii " ]
+dpkg -L trelk | sort >"$tmp/files"
+ours=(
+  /usr/games/trelk
+  /usr/lib/trelk/trelk /usr/lib/trelk/libtrelksound.so /usr/lib/trelk/help.rtf
+  /usr/lib/trelk/sound1.wav /usr/lib/trelk/sound2.wav /usr/lib/trelk/sound3.wav /usr/lib/trelk/sound4.wav
+  /usr/share/applications/com.tamblo.Trelk.desktop
+  /usr/share/metainfo/com.tamblo.Trelk.metainfo.xml
+  /usr/share/icons/hicolor/scalable/apps/com.tamblo.Trelk.svg
+  /usr/share/doc/trelk/copyright /usr/share/doc/trelk/changelog.Debian.gz
+  /usr/share/man/man6/trelk.6.gz
+)
+for size in 16 22 24 32 48 64 128 256; do ours+=("/usr/share/icons/hicolor/${size}x${size}/apps/com.tamblo.Trelk.png"); done
+for path in "${ours[@]}"; do
+  check "the package installs $path" grep -qx "$path" "$tmp/files"
+done
+check "/usr/games/trelk leads to /usr/lib/trelk/trelk" [ "$(readlink -f /usr/games/trelk)" = /usr/lib/trelk/trelk ]
+check "the program directory is not the player's to write" [ "$(stat -c %u:%a /usr/lib/trelk)" = 0:755 ]
+check "the copyright names the licence" grep -q '^License: GPL-3+$' /usr/share/doc/trelk/copyright
+
+if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+  scenario=package-win
+  if xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" python3 "$repo/tests/e2e/trelk_e2e.py" "$scenario" \
+    --source /usr/lib/trelk --launcher /usr/games/trelk --layout "$build/layout.json" \
+    --artifacts "$build/e2e-artifacts/$scenario"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+  fi
+else
+  echo "package: not playing the game: xvfb-run or xdotool is missing"
+fi
+
+apt_get remove -y trelk
+check "dpkg no longer has trelk: $(dpkg-query -W -f='${db:Status-Abbrev}' trelk 2>&1)" gone trelk
+left=()
+while read -r path; do
+  # Folders such as /usr/games stay for the other packages that have them.
+  if [ -L "$path" ] || [ -e "$path" ] && ! dpkg-query -S "$path" >/dev/null 2>&1; then left+=("$path"); fi
+done <"$tmp/files"
+check "nothing the package installed is left: ${left[*]}" [ ${#left[@]} -eq 0 ]
+for path in /usr/lib/trelk /usr/share/doc/trelk /usr/games/trelk; do
+  check "$path is gone" [ ! -e "$path" ]
+done
+finish
