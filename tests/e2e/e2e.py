@@ -71,19 +71,24 @@ def find_win(start):
     return search(start_board(start), [])
 
 
-def find_stuck(start):
-    """The shortest run of legal jumps that leaves the board stuck."""
+def shortest_jumps(start, wanted):
+    """The shortest run of legal jumps from start board `start` to a board that is `wanted`."""
     level = [(start_board(start), [])]
     while level:
         following = []
         for holes, path in level:
             for j in legal_jumps(holes):
                 after = play(holes, j)
-                if stuck(after):
+                if wanted(after):
                     return path + [j]
                 following.append((after, path + [j]))
         level = following
     return None
+
+
+def find_stuck(start):
+    """The shortest run of legal jumps that leaves the board stuck."""
+    return shortest_jumps(start, stuck)
 
 
 def move_text(jumps):

@@ -125,12 +125,6 @@ for kind in ("fifo", "devzero"):
     scenario(f"help-{kind}", player=True, setup=help_setup(kind))(play_on_after_help)
 
 
-def environment_of(pid):
-    with open(f"/proc/{pid}/environ", "rb") as f:
-        pairs = [item.split(b"=", 1) for item in f.read().split(b"\0") if b"=" in item]
-    return {k.decode(): v.decode() for k, v in pairs}
-
-
 def wait_clock(game, board):
     """Waits for the countdown and a tick of the clock, as to_board does."""
     opening = board.clock_region(game.screen.grab()[:3])
@@ -160,7 +154,7 @@ def scenario_second_copy(game, args):
 
         log_path = os.path.join(game.screen.artifacts, "second-copy.log")
         with open(log_path, "w") as log:
-            second = subprocess.Popen(game.process.args, env=environment_of(game.process.pid), cwd=tempfile.gettempdir(),
+            second = subprocess.Popen(game.process.args, env=dict(game.env), cwd=tempfile.gettempdir(),
                                       stdout=log, stderr=subprocess.STDOUT)
             try:
                 code = second.wait(timeout=120)
@@ -205,7 +199,7 @@ def scenario_nowhere_to_write(game, args):
     """A read-only program directory and a data folder that cannot be made: the game plays on,
     reads the program's trelk.ini, writes nothing and says so once on stderr."""
     # The run's own copy has a data folder it may write; this one starts without.
-    command, env = game.process.args, environment_of(game.process.pid)
+    command, env = game.process.args, dict(game.env)
     game.stop()
     home = os.path.join(os.path.dirname(game.program_dir), "readonly-home")
     os.makedirs(home)

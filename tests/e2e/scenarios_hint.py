@@ -6,7 +6,7 @@ import os
 import re
 
 from e2e import (JUMPS, Failure, Screen, check, click, legal_jumps, move_text, park_pointer, play, play_jumps,
-                 quit_game, read_profile, run, say, scenario, start_board, stuck, to_board)
+                 quit_game, read_profile, run, say, scenario, shortest_jumps, start_board, stuck, to_board)
 
 HINT_TITLE = "Hint"
 NO_WIN = "No win from here. Undo or restart."
@@ -24,17 +24,7 @@ def expected_hint(holes):
 
 def find_lost(start):
     """The shortest run of legal jumps to a board that cannot be won yet is not stuck."""
-    level = [(start_board(start), [])]
-    while level:
-        following = []
-        for holes, path in level:
-            for j in legal_jumps(holes):
-                after = play(holes, j)
-                if not can_win(tuple(after)) and not stuck(after):
-                    return path + [j]
-                following.append((after, path + [j]))
-        level = following
-    return None
+    return shortest_jumps(start, lambda holes: not can_win(tuple(holes)) and not stuck(holes))
 
 
 def press(board, key):
