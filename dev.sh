@@ -11,7 +11,8 @@ cd "$(dirname "$0")"
 # What building and running the game needs.
 play_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins qt6-wayland libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev
+  libcanberra-dev libcanberra-pulse
   fonts-liberation
 )
 # What the tests, the end-to-end runs and the package stage need besides.

@@ -2,9 +2,10 @@
 // with one picture, one label and a 1 s timer. A click toggles a 32x32 spot at (20, 20), as a
 // click on a hole changes one hole box.
 //
-// Built twice: trelk_floor, and trelk_floor_sound, which links Qt Multimedia, loads the wave
-// files given as arguments into four QSoundEffects after its first frame, and plays one after
-// the repaint of every click. Both write the game's trace lines when TRELK_TRACE is set.
+// Built twice: trelk_floor, and trelk_floor_sound, which links libcanberra, caches the wave
+// files given as arguments in the sound server after its first frame, and plays the first of
+// them from there after the repaint of every click, as the game plays a Select cue. Both write
+// the game's trace lines when TRELK_TRACE is set.
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,9 +19,7 @@
 #include "ui/trace.h"
 
 #ifdef TRELK_FLOOR_SOUND
-#include <QSoundEffect>
-#include <QUrl>
-#include <array>
+#include <canberra.h>
 #endif
 
 namespace {
@@ -65,13 +64,26 @@ class Floor : public QWidget {
 #ifdef TRELK_FLOOR_SOUND
     // As a game should: the sounds come after the first frame.
     QTimer::singleShot(0, this, [this, waves] {
-      for (int i = 0; i < waves.size() && i < static_cast<int>(effects_.size()); ++i)
-        effects_[static_cast<std::size_t>(i)].setSource(QUrl::fromLocalFile(waves[i]));
+      if (ca_context_create(&sound_) != CA_SUCCESS) return;
+      if (ca_context_set_driver(sound_, "pulse") != CA_SUCCESS || ca_context_open(sound_) != CA_SUCCESS) {
+        ca_context_destroy(sound_);
+        sound_ = nullptr;
+        return;
+      }
+      for (int i = 0; i < waves.size() && i < 4; ++i)
+        ca_context_cache(sound_, CA_PROP_EVENT_ID, qPrintable(QStringLiteral("trelk-floor-%1").arg(i)),
+                         CA_PROP_MEDIA_FILENAME, qPrintable(waves[i]), nullptr);
     });
 #else
     Q_UNUSED(waves);
 #endif
   }
+
+#ifdef TRELK_FLOOR_SOUND
+  ~Floor() override {
+    if (sound_) ca_context_destroy(sound_);
+  }
+#endif
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -86,8 +98,9 @@ class Floor : public QWidget {
     spot_->toggle();
     trelk::trace("repaint");
 #ifdef TRELK_FLOOR_SOUND
-    QSoundEffect& effect = effects_[static_cast<std::size_t>(clicks_++ % effects_.size())];
-    if (effect.status() == QSoundEffect::Ready) effect.play();
+    if (sound_)
+      ca_context_play(sound_, 0, CA_PROP_EVENT_ID, "trelk-floor-0", CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
+                      nullptr);
 #endif
   }
 
@@ -99,8 +112,7 @@ class Floor : public QWidget {
   QLabel* label_ = nullptr;
   QTimer timer_;
 #ifdef TRELK_FLOOR_SOUND
-  std::array<QSoundEffect, 4> effects_;
-  std::size_t clicks_ = 0;
+  ca_context* sound_ = nullptr;
 #endif
 };
 

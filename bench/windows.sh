@@ -3,42 +3,55 @@
 # session with the team's winperf.sh (each run in a fresh Xvfb, with a PulseAudio null sink),
 # then the core and settings-store benchmarks. It prints figures and checks nothing.
 #
-#   bench/windows.sh [--runs N] [--build DIR] [--keep DIR]
+#   bench/windows.sh [--runs N] [--build DIR] [--perf DIR] [--keep DIR]
 #     --runs N     measured runs of each program, interleaved round by round (default 5)
 #     --build DIR  the CMake build to measure (default: build); configured RelWithDebInfo if new
-#     --keep DIR   keep the raw files: winperf's, the traces, the click logs
+#     --perf DIR   the team's harness (default: ../shared/perf beside the repository, or beside
+#                  the directory of worktrees it is in)
+#     --keep DIR   keep the raw files: winperf's, the traces, the click logs, the recordings
 #
 # A round runs, each from a fresh program directory (no trelk.ini, no moves.txt):
 #   floor        bench/trelk_floor: a frameless window, one picture, one label, a 1 s timer;
 #                20 clicks, each toggling a 32x32 spot
-#   floor+sound  bench/trelk_floor_sound: the same with Qt Multimedia, four QSoundEffects
-#                loaded after the first frame and a cue after each click's repaint
+#   floor+sound  bench/trelk_floor_sound: the same with four samples cached in the sound server
+#                through libcanberra after the first frame, and a cue after each click's repaint
 #   splash       the game from exec to its splash window
 #   board        the game taken to its board window by board_run.sh, 20 clicks of a winning
 #                line, then 10 s idle with the clock running
+#   cues         cue_run.sh on floor+sound and on the board: the null sink recorded while
+#                cue_reference plays sound1.wav 5 times from the sample cache, 10 clicks each
+#                play it as a cue (the board's Select), and 5 more reference plays; then
+#                cue_latency.py places every sound in the recording, fits the recording's clock
+#                on the reference plays and gives each cue's lateness beyond a sample-cache play
+#                called at its click
 # and, for the start-up rows, three launches each of the floors and the splash, taking turns.
 # Medians over the runs; "worst" is the median of each run's slowest click.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(dirname "$here")
-winperf=$repo/../shared/perf/winperf.sh
-runs=5 build=$repo/build keep=
+perf= runs=5 build=$repo/build keep=
 
 die() { echo "windows.sh: $*" >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --build) build=$(realpath -m "$2"); shift 2 ;;
+    --perf) perf=$(realpath -m "$2"); shift 2 ;;
     --keep) keep=$(realpath -m "$2"); shift 2 ;;
     -h|--help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown option $1 (see --help)" ;;
   esac
 done
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || die "--runs takes a positive number"
-[ -x "$winperf" ] || die "the team's harness is missing: $winperf (../shared/perf/ beside the repository)"
-for tool in Xvfb xdotool pulseaudio cc cmake; do
-  command -v "$tool" >/dev/null || die "$tool is missing (apt-get install xvfb xdotool pulseaudio gcc cmake)"
+if [ -z "$perf" ]; then
+  for perf in "$repo/../shared/perf" "$repo/../../shared/perf"; do [ -x "$perf/winperf.sh" ] && break; done
+fi
+winperf=$perf/winperf.sh
+[ -x "$winperf" ] || die "the team's harness is missing: $winperf (../shared/perf/ beside the repository, or --perf)"
+for tool in Xvfb xdotool pulseaudio parec cc cmake python3; do
+  command -v "$tool" >/dev/null ||
+    die "$tool is missing (apt-get install xvfb xdotool pulseaudio pulseaudio-utils gcc cmake python3)"
 done
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -46,7 +59,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 # ./dev.sh play leaves the benchmarks out of its build.
 cmake -S "$repo" -B "$build" -DTRELK_BENCH=ON >/dev/null
-if ! log=$(cmake --build "$build" --target trelk trelksound trelk_floor trelk_floor_sound core_bench ini_bench 2>&1); then
+if ! log=$(cmake --build "$build" --target trelk trelksound trelk_floor trelk_floor_sound cue_reference core_bench ini_bench 2>&1); then
   echo "$log" | tail -20 >&2
   die "the build failed: cmake --build $build"
 fi
@@ -81,6 +94,9 @@ measure() {
 # From the splash's first paint: 5 s of splash, the name and start windows, 8 s of countdown
 # and 20 clicks are over by 20 s; then 10 s idle with the clock running.
 board_settle=20
+# A cue run is over some 10 s after its window is up (the board's comes up some 12 s after the
+# splash), recording included.
+floor_cue_settle=20 board_cue_settle=35
 load0=$(cut -d' ' -f1-3 /proc/loadavg)
 for ((round = 1; round <= runs; round++)); do
   echo "round $round of $runs ..." >&2
@@ -98,6 +114,15 @@ for ((round = 1; round <= runs; round++)); do
   mkdir -p "$work/board/$round/driven"
   measure board "$round" --settle "$board_settle" --idle 10 -- \
     "$here/board_run.sh" "$work/board/$round/driven" "$xprobe" "$build/bench/core_bench" "$program/trelk"
+  for cues in floor_cues board_cues; do
+    mkdir -p "$work/$cues/$round/driven"
+  done
+  measure floor_cues "$round" --settle "$floor_cue_settle" --idle 1 -- \
+    "$here/cue_run.sh" "$work/floor_cues/$round/driven" "$xprobe" "$build/bench/cue_reference" "$program/sound1.wav" \
+    floor "$build/bench/trelk_floor_sound" "$program"/sound{1,2,3,4}.wav
+  measure board_cues "$round" --settle "$board_cue_settle" --idle 1 -- \
+    "$here/cue_run.sh" "$work/board_cues/$round/driven" "$xprobe" "$build/bench/cue_reference" "$program/sound1.wav" \
+    board "$program/trelk"
 done
 load1=$(cut -d' ' -f1-3 /proc/loadavg)
 
@@ -155,12 +180,24 @@ for n in floor floor_sound; do
     click_repaint "$d/raw/app1.log" 2>/dev/null > "$d/repaint_ms" || true
   done
 done
+# The cues: how much later than a sample-cache play each cue of a run sounds.
+cue_failed=0
+for n in floor_cues board_cues; do
+  for d in "$work/$n"/*/; do
+    : > "$d/cue_ms"
+    if python3 "$here/cue_latency.py" "$d/driven" "$program/sound1.wav" > "$d/cue_fit" 2>> "$d/driven/driver.log"; then
+      sed -n 's/^beyond_ms=//p' "$d/cue_fit" > "$d/cue_ms"
+    else
+      cue_failed=$((cue_failed + 1))
+    fi
+  done
+done
 files() { ls "$work/$1"/*/"$2" 2>/dev/null; }
 
 m() { metric "$1" "$2" | median; }
 fmt() { [ "$1" = NA ] && printf '%s' - || printf "%.${2}f" "$1"; }
 row() {  # row LABEL DECIMALS FLOOR FLOOR_SOUND SPLASH BOARD GOAL [VERDICT]
-  printf '  %-32s %9s %11s %9s %9s   %-26s %s\n' "$1" "$(fmt "$3" "$2")" "$(fmt "$4" "$2")" \
+  printf '  %-38s %9s %11s %9s %9s   %-26s %s\n' "$1" "$(fmt "$3" "$2")" "$(fmt "$4" "$2")" \
     "$(fmt "$5" "$2")" "$(fmt "$6" "$2")" "$7" "${8:-}"
 }
 verdict() {  # verdict VALUE LIMIT
@@ -188,7 +225,7 @@ echo "machine: $(sed -n 's/^model name[^:]*: //p' /proc/cpuinfo | head -1), $(np
 echo "load $load0 -> $load1; medians of $runs runs ($((3 * runs)) launches for start-up), each under its own"
 echo "Xvfb 1280x800x24 with a PulseAudio null sink"
 echo
-printf '  %-32s %9s %11s %9s %9s   %-26s %s\n' "" floor floor+sound splash board goal ""
+printf '  %-38s %9s %11s %9s %9s   %-26s %s\n' "" floor floor+sound splash board goal ""
 row "exec -> window mapped, ms" 1 "$fl_map" "$(m floor_sound_start map_ms)" "$sp_map" NA \
   "splash <= 1.1x floor" "$(awk -v r="$map_ratio" 'BEGIN { printf "%.2fx ", r }')$(verdict "$map_ratio" 1.1)"
 row "exec -> first paint, ms" 1 "$fl_paint" "$(m floor_sound_start paint_ms)" "$sp_paint" NA \
@@ -215,12 +252,24 @@ row "click -> pixels, worst ms" 2 "$(files floor click_ms | per_run max | median
 row "  click -> repaint (trace), ms" 2 "$(files floor repaint_ms | per_run median | median)" \
   "$(files floor_sound repaint_ms | per_run median | median)" NA \
   "$(files board repaint_ms | per_run median | median)" "median; worst $(fmt "$(files board repaint_ms | per_run max | median)" 2) on the board"
+bd_cue=$(files board_cues cue_ms | per_run median | median)
+bd_cue_worst=$(files board_cues cue_ms | per_run max | median)
+row "click -> sound beyond cache, median ms" 2 NA "$(files floor_cues cue_ms | per_run median | median)" NA \
+  "$bd_cue" "board <= 5" "$(verdict "$bd_cue" 5)"
+row "click -> sound beyond cache, worst ms" 2 NA "$(files floor_cues cue_ms | per_run max | median)" NA \
+  "$bd_cue_worst" "board <= 10" "$(verdict "$bd_cue_worst" 10)"
 echo
 echo "  splash: RSS and idle at the splash (2 s after its first paint). board: the game driven to its"
-echo "  board window; RSS after 20 clicks with their cues, idle with the clock running."
+echo "  board window; RSS after 20 clicks with their cues, idle with the clock running. click -> sound:"
+echo "  a Select cue's sound on the sink, later than that of a sample-cache play called at the click"
+fit_worst=$(cat "$work"/*_cues/*/cue_fit 2>/dev/null | sed -n 's/^fit: .* worst \([0-9.]*\) ms.*/\1/p' | sort -g | tail -1)
+lost_worst=$(cat "$work"/*_cues/*/cue_fit 2>/dev/null | sed -n 's/^lost: .*, \([0-9.]*\) ms at worst/\1/p' | sort -g | tail -1)
+echo "  by this much; no reference play lay more than ${fit_worst:-?} ms off the clock fitted on them."
+echo "  The recordings missed up to ${lost_worst:-?} ms of the start of a sound, cues and reference plays alike."
 [ "$board_late" -gt 0 ] && echo "  note: in $board_late board run(s) the clicks ran into the idle window; its figures include them."
 missed=$(cat "$work"/board/*/driven/clicks.txt "$work"/floor*/*/raw/click1.txt 2>/dev/null | grep -c 'change=none' || true)
 [ "$missed" -gt 0 ] && echo "  note: $missed click(s) changed no pixels within 2 s and are left out of the click figures."
+[ "$cue_failed" -gt 0 ] && echo "  note: in $cue_failed cue run(s) the sounds and the clicks did not pair up; they are left out (see --keep)."
 n_fail=$(cat "$work"/*/*/winperf.txt 2>/dev/null | grep -c 'run .* failed' || true)
 [ "$n_fail" -gt 0 ] && echo "  note: $n_fail run(s) failed and are left out (see --keep)."
 echo

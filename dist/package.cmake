@@ -28,8 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # that call ldconfig for the sound library, which is not in the linker's path anyway, and a
 # postrm keeps a removed package in dpkg's records until it is purged.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-# Qt finds no Arial without the fonts that stand in for it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# Qt finds no Arial without the fonts that stand in for it. libcanberra, which the sound library
+# links, loads its PulseAudio backend only at run time, where dpkg-shlibdeps cannot see it:
+# without it an installed game is silent.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcanberra-pulse")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian.cmake)

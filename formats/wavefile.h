@@ -1,7 +1,8 @@
-// The RIFF wave files the game plays, read into samples a sound device takes as they are.
+// The RIFF wave files the game plays: read into samples, and written again as plain 16-bit PCM.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace trelk {
@@ -18,5 +19,13 @@ struct Wave {
 // not know are skipped; a data chunk cut short keeps its whole frames. Anything else, or a wave
 // without a frame, is no wave.
 std::optional<Wave> readWave(std::string_view bytes);
+
+// The most channels a wave keeps in pcm16Wave.
+inline constexpr int kPcm16Channels = 6;
+
+// `wave` as a plain RIFF file of 16-bit PCM at its own rate, the one form that every reader of
+// wave files takes: 8-bit samples are widened, 32-bit and float ones rounded to 16 bits, and a
+// wave of more than kPcm16Channels channels is mixed down to one.
+std::string pcm16Wave(const Wave& wave);
 
 }  // namespace trelk

@@ -22,6 +22,7 @@
 #include "assets/painter/pictures.h"
 #include "assets/painter/sounds.h"
 #include "layout/windows.h"
+#include "ui/soundcues.h"
 
 namespace trelk {
 namespace {
@@ -507,10 +508,9 @@ std::uint16_t le16(const QByteArray& b, int at) {
 }
 
 TEST(Sounds, EachIsAShortAudible16BitPcmWave) {
-  for (int n = 1; n <= 4; ++n) {
-    const std::string name = "sound" + std::to_string(n) + ".wav";
-    SCOPED_TRACE(name);
-    const QByteArray wav = readBeside(name.c_str());
+  for (const SoundCue& sound : kSoundCues) {
+    SCOPED_TRACE(sound.file);
+    const QByteArray wav = readBeside(sound.file);
     ASSERT_GE(wav.size(), 44);
     ASSERT_EQ(wav.left(4), "RIFF");
     EXPECT_EQ(le32(wav, 4), static_cast<std::uint32_t>(wav.size() - 8));
@@ -544,7 +544,7 @@ TEST(Sounds, EachIsAShortAudible16BitPcmWave) {
     EXPECT_LT(std::abs(static_cast<std::int16_t>(le16(wav, 44))), 1500);
     EXPECT_LT(std::abs(static_cast<std::int16_t>(le16(wav, wav.size() - 2))), 1500);
 
-    EXPECT_TRUE(wav == art::waveFile(art::soundSamples(n))) << "synthesised differently";
+    EXPECT_TRUE(wav == art::waveFile(art::soundSamples(sound.cue))) << "synthesised differently";
   }
   EXPECT_NE(readBeside("sound1.wav"), readBeside("sound2.wav"));
   EXPECT_NE(readBeside("sound3.wav"), readBeside("sound4.wav"));

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace trelk {
 namespace {
@@ -102,6 +106,53 @@ TEST(ReadWave, RefusesWhatIsNoPlayableWave) {
   }
 }
 
+std::string samples16(std::initializer_list<int> values) {
+  std::string out;
+  for (int v : values) out += le(static_cast<std::uint32_t>(v), 2);
+  return out;
+}
+
+struct Widened {
+  const char* name;
+  Wave::Sample sample;
+  int channels;
+  std::string frames;
+  int channelsOut;
+  std::string framesOut;
+};
+
+TEST(Pcm16Wave, WritesEveryPlayableWaveAsPlain16BitPcm) {
+  const auto floats = [](std::initializer_list<float> values) {
+    std::string out;
+    for (float v : values) out += le(std::bit_cast<std::uint32_t>(v), 4);
+    return out;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Widened cases[] = {
+      {"16-bit stays as it is", Wave::Sample::Int16, 2, samples16({1, -2, 300, -32768}), 2,
+       samples16({1, -2, 300, -32768})},
+      {"8-bit is widened", Wave::Sample::UInt8, 1, std::string("\x00\x80\xff\x7f", 4), 1,
+       samples16({-32768, 0, 32512, -256})},
+      {"32-bit keeps its high half", Wave::Sample::Int32, 1,
+       le(0x7fffffff, 4) + le(0x80000000, 4) + le(0x00018000, 4) + le(0xffffffff, 4), 1,
+       samples16({32767, -32768, 1, -1})},
+      {"float is scaled, clamped, and NaN silent", Wave::Sample::Float, 1,
+       floats({1.0f, -1.0f, 0.5f, 2.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(), inf, -inf}), 1,
+       samples16({32767, -32767, 16384, 32767, -32767, 0, 32767, -32767})},
+      {"six channels are kept", Wave::Sample::Int16, 6, samples16({1, 2, 3, 4, 5, 6}), 6,
+       samples16({1, 2, 3, 4, 5, 6})},
+      {"seven channels are mixed to one", Wave::Sample::Int16, 7,
+       samples16({100, 100, 100, 100, 100, 100, 100, 0, 0, 0, 0, 0, 0, -70}), 1, samples16({100, -10})},
+      {"eight 8-bit channels are mixed to one", Wave::Sample::UInt8, 8, std::string(8, '\xff'), 1,
+       samples16({32512})},
+  };
+  for (const Widened& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = pcm16Wave(Wave{c.sample, c.channels, 22050, c.frames});
+    EXPECT_EQ(file, riff(fmt(1, c.channelsOut, 22050, 16) + chunk("data", c.framesOut)));
+  }
+}
+
 // The build's own cues, as the game reads them.
 TEST(ReadWave, ReadsTheGamesSounds) {
   for (int n = 1; n <= 4; ++n) {
@@ -113,6 +164,7 @@ TEST(ReadWave, ReadsTheGamesSounds) {
     EXPECT_EQ(wave->sample, Wave::Sample::Int16);
     EXPECT_EQ(wave->channels, 1);
     EXPECT_EQ(wave->frames.size(), bytes.size() - 44) << "sound" << n;
+    EXPECT_EQ(pcm16Wave(*wave), bytes) << "sound" << n << " is no longer plain 16-bit PCM";
   }
 }
 

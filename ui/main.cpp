@@ -18,6 +18,7 @@
 #include "ui/accessible.h"
 #include "ui/clickspot.h"
 #include "ui/ring.h"
+#include "ui/soundcues.h"
 #include "ui/trace.h"
 #include "ui/twips.h"
 
@@ -26,16 +27,6 @@ namespace trelk {
 namespace {
 
 namespace board = layout::board;
-
-int slotOf(Cue cue) {
-  switch (cue) {
-    case Cue::Jump: return 0;
-    case Cue::Select: return 1;
-    case Cue::Blocked: return 2;
-    case Cue::Undo: return 3;
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -168,8 +159,7 @@ Main::~Main() = default;
 
 void Main::load() {
   mixer_ = app_.env().makeMixer();
-  const std::pair<int, const char*> sounds[] = {{1, "sound1.wav"}, {0, "sound2.wav"}, {2, "sound3.wav"}, {3, "sound4.wav"}};
-  for (auto [slot, file] : sounds) mixer_->load(slot, app_.programFile(file));
+  for (const SoundCue& sound : kSoundCues) mixer_->load(sound.slot, app_.programFile(sound.file));
   readsettings(app_.ini(), app_.settings());
   pegPicture_ = QPixmap(art::plainPeg(app_.settings().pegcolor));
   bigPicture_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
@@ -211,7 +201,7 @@ void Main::setPegColour(int colour) {
     if (box->picture() == &pegPicture_ || box->picture() == &bigPicture_) box->update();
 }
 
-void Main::cue(Cue cue) { pendingCues_.push_back(slotOf(cue)); }
+void Main::cue(Cue cue) { pendingCues_.push_back(soundCueOf(cue).slot); }
 
 void Main::clickHole(int hole) {
   trace("click");
@@ -234,8 +224,8 @@ void Main::playMove(const std::function<void()>& move) {
   playing_ = true;
   move();
   playing_ = false;
-  // The changed holes reach the screen first, in one paint and one flush; opening a sound
-  // stream and laying out the move list take a moment.
+  // The changed holes reach the screen first, in one paint and one flush; a word with the sound
+  // server and laying out the move list take a moment.
   QRegion holes;
   for (HoleBox* box : changed_) holes += box->geometry();
   changed_.clear();

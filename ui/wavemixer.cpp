@@ -1,7 +1,16 @@
 #include "ui/wavemixer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLibrary>
+#include <array>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "formats/wavefile.h"
+#include "store/readfile.h"
 
 namespace trelk {
 
@@ -13,14 +22,84 @@ class SilentMixer : public WaveMixer {
   void play(int) override {}
 };
 
+bool inRange(int slot) { return slot >= 0 && slot < kSoundSlots; }
+
+// A file of `bytes` in memory only, sealed against change, named by a path of our own process.
+class MemoryFile {
+ public:
+  explicit MemoryFile(std::string_view bytes) : fd_(::memfd_create("trelk-cue", MFD_CLOEXEC | MFD_ALLOW_SEALING)) {
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < bytes.size()) {
+      const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n <= 0) close();
+      else done += static_cast<std::size_t>(n);
+    }
+    if (fd_ >= 0) ::fcntl(fd_, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
+  }
+  ~MemoryFile() { close(); }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  // Opened afresh by whoever reads it, from the start.
+  std::string path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+ private:
+  void close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  int fd_;
+};
+
+class CacheMixer : public WaveMixer {
+ public:
+  explicit CacheMixer(std::unique_ptr<SampleCache> cache) : cache_(std::move(cache)) {}
+
+  void load(int slot, const QString& path) override {
+    if (!inRange(slot)) return;
+    std::string& name = names_[static_cast<std::size_t>(slot)];
+    name.clear();
+    const ReadResult file = readRegularFile(QFile::encodeName(path).toStdString(), kMaxWaveBytes);
+    if (!file.bytes) return;
+    const auto wave = readWave(*file.bytes);
+    if (!wave) return;
+    // The server's reader takes fewer kinds of wave than ours: it gets the one it always takes.
+    const std::string sample = pcm16Wave(*wave);
+    const MemoryFile memory(sample);
+    if (!memory.ok()) return;
+    const std::string wanted = sampleName(sample);
+    if (cache_->cache(wanted, memory.path())) name = wanted;
+  }
+
+  void play(int slot) override {
+    if (!inRange(slot)) return;
+    const std::string& name = names_[static_cast<std::size_t>(slot)];
+    if (!name.empty()) cache_->play(name);
+  }
+
+ private:
+  std::unique_ptr<SampleCache> cache_;
+  std::array<std::string, kSoundSlots> names_;  // empty where the slot is silent
+};
+
 }  // namespace
 
+std::string sampleName(std::string_view bytes) {
+  const QByteArray digest = QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                                     QCryptographicHash::Sha256);
+  return "trelk-" + digest.left(16).toHex().toStdString();
+}
+
+std::unique_ptr<WaveMixer> makeCacheMixer(std::unique_ptr<SampleCache> cache) {
+  return std::make_unique<CacheMixer>(std::move(cache));
+}
+
 std::unique_ptr<WaveMixer> makeWaveMixer(const QString& programDir) {
-  // Stays loaded: the mixer's code lives in it.
+  // Stays loaded: the cache's code lives in it.
   QLibrary library(QDir(programDir).filePath(QLatin1StringView(kSoundLibrary)));
-  using Make = WaveMixer* (*)();
-  if (const auto make = reinterpret_cast<Make>(library.resolve("trelkMakeMixer")))
-    if (WaveMixer* mixer = make()) return std::unique_ptr<WaveMixer>(mixer);
+  if (const auto open = reinterpret_cast<decltype(&trelkOpenSampleCache)>(library.resolve("trelkOpenSampleCache")))
+    if (SampleCache* cache = open()) return makeCacheMixer(std::unique_ptr<SampleCache>(cache));
   return std::make_unique<SilentMixer>();
 }
 

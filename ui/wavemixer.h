@@ -1,8 +1,14 @@
-// Our sound component: four numbered slots, each loaded with a wave file and played on a cue.
+// Our sound component: four numbered slots, each loaded with a wave file and played on a cue,
+// through the sound server's sample cache.
 #pragma once
 
 #include <QString>
 #include <memory>
+#include <string>
+#include <string_view>
+
+#include "ui/samplecache.h"
+#include "ui/soundcues.h"
 
 namespace trelk {
 
@@ -15,13 +21,20 @@ class WaveMixer {
   virtual void play(int slot) = 0;
 };
 
-inline constexpr int kSoundSlots = 4;
+// The name a sample of these bytes has in the cache: the same for the same bytes, in every copy
+// of the game, and another for any others.
+std::string sampleName(std::string_view bytes);
+
+// The mixer over `cache`. A load reads the file only if it is a regular file within
+// kMaxWaveBytes (store/readfile.h) and a wave readWave takes (formats/wavefile.h), and hands the
+// cache its 16-bit form through a memory file: never the player's path.
+std::unique_ptr<WaveMixer> makeCacheMixer(std::unique_ptr<SampleCache> cache);
 
 // The sound library's file name in the program directory.
 inline constexpr char kSoundLibrary[] = "libtrelksound.so";
 
-// Plays through the sound library in `programDir`; silent when it cannot be loaded or the
-// machine has no audio output.
+// Plays through the desktop's sound server, by the sound library in `programDir`; silent when
+// the library cannot be loaded or there is no sound server.
 std::unique_ptr<WaveMixer> makeWaveMixer(const QString& programDir);
 
 }  // namespace trelk

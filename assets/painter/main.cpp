@@ -10,6 +10,7 @@
 #include "assets/painter/pictures.h"
 #include "assets/painter/sounds.h"
 #include "assets/painter/woodwork.h"
+#include "ui/soundcues.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ bool paintAll(const QString& dir) {
 }
 
 bool soundAll(const QString& dir) {
-  for (int n = 1; n <= 4; ++n)
-    if (!writeFile(dir + QStringLiteral("/sound%1.wav").arg(n),
-                   trelk::art::waveFile(trelk::art::soundSamples(n))))
+  for (const trelk::SoundCue& sound : trelk::kSoundCues)
+    if (!writeFile(dir + QLatin1Char('/') + QLatin1String(sound.file),
+                   trelk::art::waveFile(trelk::art::soundSamples(sound.cue))))
       return false;
   return true;
 }

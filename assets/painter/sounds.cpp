@@ -142,19 +142,18 @@ std::vector<float> swishBackwards() {
 
 }  // namespace
 
-std::vector<float> soundSamples(int number) {
-  switch (number) {
-    case 1:
+std::vector<float> soundSamples(Cue cue) {
+  switch (cue) {
+    case Cue::Select:
       return tick();
-    case 2:
+    case Cue::Jump:
       return thock();
-    case 3:
+    case Cue::Blocked:
       return buzz();
-    case 4:
+    case Cue::Undo:
       return swishBackwards();
-    default:
-      return {};
   }
+  return {};
 }
 
 QByteArray waveFile(const std::vector<float>& samples) {

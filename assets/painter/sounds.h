@@ -5,13 +5,15 @@
 
 #include <vector>
 
+#include "rules/rules.h"
+
 namespace trelk::art {
 
 inline constexpr int kSampleRate = 44100;
 
-// Samples in [-1, 1] of sound file `number`: 1 select (a light wooden tick), 2 jump (a soft
-// thock), 3 blocked (a dull buzz), 4 undo (a swish played backwards). Empty for other numbers.
-std::vector<float> soundSamples(int number);
+// Samples in [-1, 1] of the sound of `cue` (its file is in ui/soundcues.h): Select a light
+// wooden tick, Jump a soft thock, Blocked a dull buzz, Undo a swish played backwards.
+std::vector<float> soundSamples(Cue cue);
 
 // A RIFF/WAVE file: 16-bit PCM, mono, kSampleRate.
 QByteArray waveFile(const std::vector<float>& samples);

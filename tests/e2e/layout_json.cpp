@@ -62,6 +62,7 @@ std::vector<Window> windows() {
        {{"size", json(options::kSize)},
         {"change_name", json(options::kChangeName)},
         {"new_start", json(options::kNewStart)},
+        {"sounds", json(options::kSwitches[0].onOff)},
         {"about", json(options::kAbout)},
         {"close", json(options::kClose)}}},
       {"hiscore", {{"size", json(hiscore::kSize)}, {"clear", json(hiscore::kClear)}, {"close", json(hiscore::kClose)}}},

@@ -1,70 +1,201 @@
-"""The sound of a selected peg reaches a PulseAudio null sink."""
+"""The cues as the sound server plays them, and wave files that are no files.
 
+Only what holds every time is checked: the sink is silent until the first click; it plays each
+cue's own wave file whole, sample for sample; the winning jump's cue too, after the board window
+has gone; nothing with sounds off. How late a cue sounds is measured by bench/windows.sh, never
+here.
+
+The sink is a pipe sink of the scenario's own, read into a file: a recording of a null sink's
+monitor loses the first tens of milliseconds of a sample played from the server's cache, which
+the sink itself plays whole.
+"""
+
+import fcntl
 import os
-import subprocess
-import time
+import threading
 
-from e2e import Failure, check, quit_game, say, scenario, to_board
+from e2e import (PROGRAM_FILES, check, close_best_times, find_win, park_pointer, place, play, play_jumps,
+                 quit_game, run, say, scenario, start_board, to_board)
+
+RATE = 44100
+QUIET = RATE * 3 // 10  # a cue has ended once this many silent samples follow it
+F_SETPIPE_SZ = 1031  # fcntl.F_SETPIPE_SZ, which Python has from 3.10 on
 
 
-@scenario("sound", sound=True, needs=("pulseaudio", "pactl", "parec", "paplay"))
+class Recording:
+    """What the sound server's default sink plays: mono, 16 bits, RATE, in a file."""
+
+    def __init__(self, game, args):
+        self.game = game
+        self.path = os.path.join(game.screen.artifacts, "sink.raw")
+        fifo = os.path.join(game.screen.artifacts, "sink.fifo")
+        os.mkfifo(fifo)
+        # Open at both ends, so that neither we nor the server wait for the other; a pipe of
+        # 12 s, so that the server never finds it full while the machine is busy.
+        self.fd = os.open(fifo, os.O_RDWR)
+        fcntl.fcntl(self.fd, F_SETPIPE_SZ, 1 << 20)
+        self.done = threading.Event()
+        self.copier = threading.Thread(target=self.copy, daemon=True)
+        self.copier.start()
+        server = ("--server", args.pulse_server)
+        run("pactl", *server, "load-module", "module-pipe-sink", f"file={fifo}", "sink_name=trelk_pipe",
+            "format=s16le", f"rate={RATE}", "channels=1", "use_system_clock_for_timing=yes")
+        run("pactl", *server, "set-default-sink", "trelk_pipe")
+        os.unlink(fifo)
+        game.wait("the recording to start", lambda: self.length() >= RATE // 2, timeout=60)
+
+    def copy(self):
+        with open(self.path, "wb", buffering=0) as out:
+            while not self.done.is_set():
+                out.write(os.read(self.fd, 1 << 16))
+
+    def length(self):
+        return os.path.getsize(self.path) // 2 if os.path.exists(self.path) else 0
+
+    def samples(self):
+        with open(self.path, "rb") as f:
+            data = f.read()
+        return memoryview(data[:len(data) // 2 * 2]).cast("h")
+
+    def stop(self):
+        self.done.set()
+        self.copier.join(10)
+        os.close(self.fd)
+
+    def first_sound(self, since):
+        """The first sample after `since` that is not silence, or None."""
+        samples = self.samples()
+        return next((i for i in range(since, len(samples)) if samples[i]), None)
+
+    def cue_after(self, since, what):
+        """Waits for the first sound after sample `since` and for the silence after it; returns
+        the samples and where the sound began."""
+        onset = self.game.wait(f"{what} on the sink", lambda: self.first_sound(since), timeout=60)
+
+        def ended():
+            samples = self.samples()
+            tail = samples[-QUIET:] if len(samples) - onset > QUIET else [1]
+            return samples if not any(tail) else None
+        return self.game.wait(f"the end of {what}", ended, timeout=60), onset
+
+    def wait_quiet(self):
+        """Waits until every sound so far has ended; returns where the silence stands."""
+        def quiet():
+            samples = self.samples()
+            return len(samples) if len(samples) > QUIET and not any(samples[-QUIET:]) else None
+        return self.game.wait("silence on the sink", quiet, timeout=60)
+
+
+def read_waves(program_dir):
+    """The samples of sound1.wav to sound4.wav, which the painter writes as plain 16-bit mono PCM
+    at RATE, as the sink plays."""
+    waves = []
+    for n in range(1, 5):
+        with open(os.path.join(program_dir, f"sound{n}.wav"), "rb") as f:
+            data = f.read()
+        if data[:4] != b"RIFF" or data[36:40] != b"data" or data[22:24] != b"\x01\x00" or \
+                int.from_bytes(data[24:28], "little") != RATE:
+            raise ValueError(f"sound{n}.wav is not the plain mono wave the painter writes")
+        waves.append(memoryview(data[44:44 + len(data[44:]) // 2 * 2]).cast("h"))
+    return waves
+
+
+def played(samples, onset, wave):
+    """Whether the sink played `wave`, sample for sample, from its first sound at `onset` on."""
+    first = next(i for i, s in enumerate(wave) if s)
+    start = onset - first
+    return start >= 0 and samples[start:start + len(wave)] == wave
+
+
+def check_cue(recording, waves, since, action, number, what):
+    """Does `action` and checks that the first sound after sample `since` is sound`number`.wav, whole."""
+    action()
+    samples, onset = recording.cue_after(since, what)
+    whole = played(samples, onset, waves[number - 1])
+    instead = next((f" (it played sound{n}.wav)" for n, wave in enumerate(waves, 1) if played(samples, onset, wave)),
+                   f" (heard from sample {onset} of sink.raw on)")
+    check(whole, f"{what}: the sink played sound{number}.wav whole, sample for sample{'' if whole else instead}")
+
+
+def options_sounds(game, board, shot):
+    """Switches sounds in the options window and goes back to the board, which shows again where it was."""
+    game.click_in(board.window, place("main", "options"))
+    options = game.wait_window("options")
+    game.click_in(options, place("options", "sounds"))
+    game.screen.shot(shot)
+    game.click_in(options, place("options", "close"))
+    game.wait_gone("options")
+    game.wait_window("main")
+
+
+@scenario("sound", sound=True, needs=("pulseaudio", "pactl"))
 def scenario_sound(game, args):
-    board = to_board(game, "Di", 0)
-    recording = os.path.join(game.screen.artifacts, "sink.raw")
-    with open(recording, "wb") as out:
-        parec = subprocess.Popen(["parec", f"--device={args.sink}.monitor", "--raw", "--format=s16le",
-                                  "--rate=44100", "--channels=2", "--latency-msec=20"], stdout=out, env=game_env_sound(args))
+    waves = read_waves(game.program_dir)
+    recording = Recording(game, args)
     try:
-        game.wait("the recording to start", lambda: os.path.getsize(recording) >= 44100 * 4 // 2, timeout=30)
-        before = os.path.getsize(recording)
-        check(peak(recording, 0, before) == 0, "the sink is silent before the click")
-        # The Select cue as paplay gets it through the same sink and recording: the measure of a
-        # cue played whole.
-        subprocess.run(["paplay", os.path.join(args.source, "sound1.wav")], env=game_env_sound(args), check=True)
-        time.sleep(0.5)
-        reference = sounding_ms(recording, before, None)
-        before = os.path.getsize(recording)
-        # Each click selects a peg and plays the Select cue; one that reaches the sink will do.
-        for hole in (2, 9, 11, 5, 1):
-            board.click_hole(hole)
-            try:
-                game.wait("sound on the sink", lambda: peak(recording, before, None) > 1000, timeout=10)
-                break
-            except Failure:
-                say(f"  no sound yet after selecting peg {hole + 1}")
-        game.screen.shot("peg-selected")
-        check(peak(recording, before, None) > 1000, f"the sink received the cue (peak {peak(recording, before, None)})")
-        time.sleep(0.5)
-        played = sounding_ms(recording, before, None)
-        check(played >= 0.9 * reference, f"the cue played whole: {played:.1f} ms sounding, paplay {reference:.1f} ms")
+        start = 0
+        board = to_board(game, "Di", start)
+        park_pointer()
+        check(not any(recording.samples()), "the sink was silent from the splash to the first click")
+
+        # Each cue once: select peg 3, jump it to hole 1, select peg 4, a jump over the empty hole
+        # 3, undo the jump.
+        for action, number, what in ((lambda: board.click_hole(2), 1, "the Select cue"),
+                                     (lambda: board.click_hole(0), 2, "the Jump cue"),
+                                     (lambda: board.click_hole(3), 1, "the second Select cue"),
+                                     (lambda: board.click_hole(1), 3, "the Blocked cue"),
+                                     (board.undo, 4, "the Undo cue")):
+            check_cue(recording, waves, recording.wait_quiet(), action, number, what)
+        board.wait_shows(start_board(start), "undone")
+
+        # The winning jump: its cue is played as the board window closes and the best times open.
+        jumps = find_win(start)
+        holes = play_jumps(board, start, jumps[:-1], "win")
+        board.wait_shows(holes, "before-the-winning-jump")
+        last = jumps[-1]
+        check_cue(recording, waves, recording.wait_quiet(), lambda: board.click_hole(last[0]), 1,
+                  "the Select cue of the last peg but one")
+        since = recording.wait_quiet()
+        board.click_hole(last[2])
+        hiscore = game.wait_window("hiscore")
+        check(game.find("main") is None, "the board window closed on the win")
+        game.screen.shot("best-times")
+        check_cue(recording, waves, since, lambda: None, 2, "the winning jump's cue, played as the board window closed")
+
+        # A selection and a jump with sounds off, then an undo with sounds on: were the first two
+        # heard, the Undo cue would not be the first sound since.
+        board = close_best_times(game, hiscore, start)
+        options_sounds(game, board, "sounds-off")
+        since = recording.wait_quiet()
+        board.jump(jumps[0])
+        board.wait_shows(play(start_board(start), jumps[0]), "jumped-in-silence")
+        options_sounds(game, board, "sounds-on")
+        check_cue(recording, waves, since, board.undo, 4, "after a selection and a jump with sounds off, the Undo cue")
+        quit_game(game, board)
     finally:
-        parec.terminate()
-        parec.wait()
-    quit_game(game, board)
+        recording.stop()
 
 
-def samples(path, start, end):
-    """The left channel of a stretch of the recording."""
-    with open(path, "rb") as f:
-        f.seek(start)
-        data = f.read() if end is None else f.read(end - start)
-    data = data[:len(data) // 4 * 4]
-    return memoryview(data).cast("h")[::2]
+def swapped_waves(program_dir, args):
+    """sound1.wav a FIFO that nobody writes, sound3.wav a link to /dev/zero."""
+    os.mkfifo(os.path.join(program_dir, "sound1.wav"))
+    os.symlink("/dev/zero", os.path.join(program_dir, "sound3.wav"))
 
 
-def sounding_ms(path, start, end):
-    """Milliseconds from the first to the last sample that is not near silence."""
-    loud = [i for i, s in enumerate(samples(path, start, end)) if abs(s) > 100]
-    return (loud[-1] - loud[0] + 1) * 1000 / 44100 if loud else 0.0
-
-
-def peak(path, start, end):
-    return max((abs(s) for s in samples(path, start, end)), default=0)
-
-
-def game_env_sound(args):
-    env = dict(os.environ)
-    env["PULSE_SERVER"] = args.pulse_server
-    return env
-
-
+@scenario("sound_swapped_files", sound=True, needs=("pulseaudio", "pactl"),
+          files=tuple(f for f in PROGRAM_FILES if f not in ("sound1.wav", "sound3.wav")), setup=swapped_waves)
+def scenario_sound_swapped_files(game, args):
+    waves = read_waves(args.source)
+    recording = Recording(game, args)
+    try:
+        start = 0
+        board = to_board(game, "Ed", start)
+        say("  the board opened with sound1.wav a FIFO and sound3.wav a link to /dev/zero")
+        since = recording.wait_quiet()
+        jump = find_win(start)[0]
+        # The selection's wave is the FIFO: silent. The jump's sounds, and it is the first sound.
+        check_cue(recording, waves, since, lambda: board.jump(jump), 2, "after a silent selection, the Jump cue")
+        board.wait_shows(play(start_board(start), jump), "jumped")
+        quit_game(game, board)
+    finally:
+        recording.stop()

@@ -1,6 +1,8 @@
-// Feeds the wave reader anything at all, and checks what it promises of its result.
+// Feeds the wave reader anything at all, and checks what it promises of its result and of the
+// 16-bit form written from it.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "formats/wavefile.h"
@@ -17,5 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (wave->frames.data() < bytes.data() || wave->frames.data() + wave->frames.size() > bytes.data() + bytes.size())
     __builtin_trap();
   if (wave->channels < 1 || wave->channels > 8 || wave->sampleRate < 1000) __builtin_trap();
+
+  // Its 16-bit form is a wave again, of the same frames at the same rate.
+  const std::string pcm16 = trelk::pcm16Wave(*wave);
+  const auto again = trelk::readWave(pcm16);
+  if (!again || again->sample != trelk::Wave::Sample::Int16 || again->sampleRate != wave->sampleRate) __builtin_trap();
+  const int channels = wave->channels > trelk::kPcm16Channels ? 1 : wave->channels;
+  if (again->channels != channels || again->frames.size() != wave->frames.size() / frame * channels * 2)
+    __builtin_trap();
   return 0;
 }

@@ -45,6 +45,9 @@ Maintainer|TAMBLO! <trelk@tamblo.example>
 FIELDS
 depends=$(dpkg-deb -f "$deb" Depends)
 check "shlibdeps found the Qt libraries the game links: $depends" grep -q 'libqt6widgets6 (>= ' <<<"$depends"
+check "shlibdeps found libcanberra, which the sound library links: $depends" grep -q 'libcanberra0 (>= ' <<<"$depends"
+check "the package brings libcanberra's PulseAudio backend, which it loads at run time: $depends" \
+  grep -qE '(^|, )libcanberra-pulse(,|$)' <<<"$depends"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "package: not installing it: that needs root"
