@@ -32,6 +32,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 # links, loads its PulseAudio backend only at run time, where dpkg-shlibdeps cannot see it:
 # without it an installed game is silent.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcanberra-pulse")
+# The game prefers XWayland where there is one; a Wayland-only session needs Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian.cmake)
