@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine, builds the game, and plays it or runs every test.
 #   ./dev.sh play    install what building and running the game needs, build the game alone
 #                    (no tests, no benchmarks), start it

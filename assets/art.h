@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource paths of the game's pictures; link `trelkart` to have them.
 // Qt loads <name>@2x.png by itself on a screen scaled 200%; a window's outline is always taken
 // from the 1x picture: everything pure green RGB(0, 255, 0) lies outside it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the game for windows.sh under winperf.sh and takes it to its board window.
 #
 #   board_run.sh OUT XPROBE CORE_BENCH GAME

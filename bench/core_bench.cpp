@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the game core alone, through trelk::Game with a listener that draws and plays nothing:
 // a click (clickhole, and after a jump the move record and checkend), checkend by itself, a
 // whole winning game replayed 100000 times, and the hint's table of winnable boards: building

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Click -> sound beyond a sample-cache play, from one run of bench/cue_run.sh.
 
     cue_latency.py RUN_DIR WAV

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cue_reference WAV N GAP_MS: caches WAV in the sound server's sample cache through libcanberra
 // and plays it from there N times, printing the CLOCK_MONOTONIC ns of each play call: the
 // reference for click -> sound. The gaps run GAP, 1.5 GAP, 2 GAP, GAP, ... so that the onsets in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the game or the floor for windows.sh under winperf.sh --pulse and records click -> sound.
 #
 #   cue_run.sh OUT XPROBE CUE_REFERENCE WAV board|floor COMMAND...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the game's windows are measured against: what bare Qt costs for a frameless window
 // with one picture, one label and a 1 s timer. A click toggles a 32x32 spot at (20, 20), as a
 // click on a hole changes one hole box.

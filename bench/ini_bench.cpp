@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the settings store's reads and writes on a small and on a 10 MB settings file.
 #include <chrono>
 #include <cstdint>

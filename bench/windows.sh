@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The benchmark table: the game's windows against a bare Qt floor, measured side by side in one
 # session with the team's winperf.sh (each run in a fresh Xvfb, with a PulseAudio null sink),
 # then the core and settings-store benchmarks. It prints figures and checks nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five best times, kept only in the settings file: sections "First" to "Fifth", each
 // with "name", "time" ("hh:mm:ss") and "date". "99:99:99" marks an empty rank.
 #pragma once

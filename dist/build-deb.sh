@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package: a Release build of the game alone, with the compiler and linker
 # flags Debian builds its own packages with (dpkg-buildflags, every hardening feature on), then
 # cpack. Prints the path of the trelk_<version>_<arch>.deb it made. Needs dpkg-dev and file.

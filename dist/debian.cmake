@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack on the staged install tree before it packs it. Debian keeps a game's launcher in
 # /usr/games, wants the copyright and changelog in the package's doc folder, and man pages
 # gzipped without a time stamp; a plain install has none of that. The dependencies on the

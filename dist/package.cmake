@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack` in a build tree makes trelk_<version>_<arch>.deb from the install
 # rules, under /usr. debian.cmake then adds what only the package has.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What docs/architecture.sh draws: our libraries and programs, without Qt, GoogleTest, the
 # tests, the benchmarks and the build's helpers.
 set(GRAPHVIZ_GRAPH_NAME "trelk")

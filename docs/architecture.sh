@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws docs/architecture.svg, our libraries and programs and their links, from CMake's own
 # graph of a fresh configuration. Needs graphviz's dot.
 #   docs/architecture.sh

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader: a single pass over the bytes with an explicit stack of group states.
 #include "formats/rtfreader.h"
 

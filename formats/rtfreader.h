@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the help file's rich text into a plain model of paragraphs and formatted runs.
 // Standard C++ only, so it can be tested and fuzzed without a display.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text in files a player may have written with any editor: UTF-8 where it is well formed,
 // Windows-1252 byte by byte where it is not, so a file that mixes the two reads right in both.
 #pragma once

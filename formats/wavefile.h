@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RIFF wave files the game plays: read into samples, and written again as plain 16-bit PCM.
 #pragma once
 

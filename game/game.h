@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game from its first click to its end: history and undo, countdown and clock, new game.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the game tells the windows what happened. The core never calls the UI directly.
 #pragma once
 

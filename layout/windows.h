@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where everything lies on the game's windows, in twips from each window's upper-left corner,
 // and the size of each window's background picture in pixels: the one place the windows, the
 // painter of their pictures and the tests take it from. A window shows its picture from the

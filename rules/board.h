@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board: 15 holes in an inverted triangle, and the one table of jumps.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One click on one hole, and the end-of-game checks after a jump.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which of the 2^15 boards can still be won, and a jump that keeps a board winnable.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: one profile file and a cache of the values read from it.
 #pragma once
 

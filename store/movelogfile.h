@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move log "moves.txt" beside the program file.
 #pragma once
 

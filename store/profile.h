@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profile files: named sections of key=value lines, read and written one value at a time.
 //
 // Section and key names match without regard to the letter case of A-Z, and with their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file the player may have replaced by anything: a FIFO, a device, a huge file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file the player keeps: all at once, through its links, and only where this user
 // may write the file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings and name, program-wide for the whole run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Letter case of names and flags: A-Z only, whatever the locale.
 #pragma once
 

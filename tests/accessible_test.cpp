@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the windows, walked as it walks them: from a window's interface
 // down through its children, each control by its name, pressed through its action.
 #include <QAccessible>

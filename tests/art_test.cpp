@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The art the build paints, as the game gets it: the pictures in the resources, the wave files
 // and the help text beside the program.
 #include <gtest/gtest.h>

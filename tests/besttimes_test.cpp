@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five best times: filing, listing and clearing, on the settings file.
 #include "besttimes/besttimes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boards in tests are 15-character strings, hole 1 first: 'o' a peg, '.' an empty hole.
 #pragma once
 

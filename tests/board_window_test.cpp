@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window as a player sees it: pictures, pointers, hover labels, countdown, clock,
 // widening, dragging, sounds.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shell stages' checks, sourced. `check DESCRIPTION COMMAND...` runs the command and counts it
 # in $passed or $failed; a failure prints "$stage: FAILED: DESCRIPTION" and the command's output.
 passed=0

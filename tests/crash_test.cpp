@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child process writes settings, or files best times, in a loop and is killed with SIGKILL at
 // a random moment, 1000 times each: after every kill the file is wholly what one complete write
 // made (the old file or a new one, never a mixture), and the next write succeeds. Only content

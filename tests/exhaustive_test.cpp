@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every reachable position from every start hole, played through real clicks, and a long
 // random walk of clicks, undos and restarts. Both check the game's invariants after each step.
 #include <gtest/gtest.h>

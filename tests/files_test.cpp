@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the player's files live: beside the program when the game can write there (a build
 // tree, a portable copy), else in the per-user data directory (an installed game).
 #include <unistd.h>

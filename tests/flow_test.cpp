@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window flow, row by row: what each event shows, hides, enables and disables.
 #include <QSignalSpy>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game with its own settings and a recording listener, and short ways to read it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program in a temp directory, with a controlled clock, recorded sounds and
 // scripted message boxes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asking the game for a hint: when it answers, what it selects and marks, and what it costs.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint and the board's context menu, driven as a player would: the H key, right clicks,
 // the Menu key and clicks on the menu's items.
 #include <QContextMenuEvent>

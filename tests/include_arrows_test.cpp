@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrows between the Qt-free libraries, read from their sources: a folder includes itself,
 // the folders its arrows reach and the standard library, and nothing of Qt. The CMake links
 // follow the same arrows; this is what stops the next wrong include.

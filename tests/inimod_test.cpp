@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: its cache, and reads and writes through it.
 #include "store/inimod.h"
 

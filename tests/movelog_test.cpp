@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move log "moves.txt", written by real games as they end.
 #include "store/movelogfile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window's choices and the help window's file.
 #include <QTextBrowser>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the player's files live, and what happens when the program directory cannot hold them.
 #include "store/places.h"
 

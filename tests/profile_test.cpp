@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile file format: what reads give and what writes leave in the file, byte for byte.
 #include "store/profile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading files that a player may have swapped for a FIFO, a device or something huge.
 #include "store/readfile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A listener that writes down every call, in order, as a short line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window's Qt adapter: the reader's model as a QTextDocument (in the GUI tests,
 // whose application the fonts need).
 #include "ui/richtext.h"

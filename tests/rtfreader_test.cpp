@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file's RTF reader on snippets, bad input and files word processors wrote.
 #include "formats/rtfreader.h"
 

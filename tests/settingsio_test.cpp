@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings and the player's name in the settings file.
 #include "store/settingsio.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of winnable boards and the jump it offers, checked against counts found without it.
 #include <gtest/gtest.h>
 

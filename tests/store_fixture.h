@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings store on a file in a fresh directory, and what the store's tests need around it.
 #pragma once
 

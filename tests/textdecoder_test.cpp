@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one text decoder: UTF-8 where it is well formed, Windows-1252 byte by byte elsewhere.
 #include "formats/textdecoder.h"
 

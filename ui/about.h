@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: the title art with an information panel; a click leads back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers are told of the game's own controls, through Qt's accessibility: the
 // windows, the holes, the start boards, the action labels and the On/Off switches.
 #pragma once

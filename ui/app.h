@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: its state, its ten windows, and the flow between them.
 #pragma once
 

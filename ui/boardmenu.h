@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window's context menu, and what the player is told of a hint.
 #pragma once
 

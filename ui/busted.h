@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stuck offer: "You can't really do much more from here...restart?"
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound server's sample cache through the desktop's event-sound library, libcanberra. Built
 // as a library of its own that the board window loads when it opens: the splash pays nothing
 // for it.

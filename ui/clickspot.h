@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clickable place with nothing drawn: the spots over the start boards, the about window's
 // panel, the board's minimise and clock spots.
 #pragma once

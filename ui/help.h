@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the help file's rich text on a wooden panel.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-times window: five ranks on a golden plate.
 #pragma once
 

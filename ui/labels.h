@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' text labels: transparent, "Arial", white over a black shadow, and the white
 // action labels that turn silver under the pointer.
 #pragma once

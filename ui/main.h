@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board window, where the game is played. (The program itself starts in trelk.cpp.)
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-position window: fifteen small boards, one per start hole. The arrow keys move a
 // ring over them, and Enter or Space chooses the ringed one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quit confirmation: "Quit?" with Yes and No on a small wooden plate.
 #pragma once
 

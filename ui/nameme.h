@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name window: "Your name..." and a box that takes at most eight typed characters.
 #pragma once
 

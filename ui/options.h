@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window: peg colour, three On/Off switches, name, start position, about.
 #pragma once
 

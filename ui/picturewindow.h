@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every window of the game is: a borderless picture with labels on it, centred on the
 // screen, optionally cut to the outline of its picture.
 #pragma once

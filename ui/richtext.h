@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the help file's rich text in a QTextDocument, through our own RTF reader.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ring of keyboard play: over the board's holes and over the start-position window's
 // small boards, which lie in the same rows of 5, 4, 3, 2 and 1.
 #pragma once

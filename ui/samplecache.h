@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound server's sample cache, as our sound component uses it. No Qt: the sound library
 // that implements it links only the desktop's event-sound library.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our window shaper: a window consists of the pixels of its background picture that are not
 // layout::kOutsideGreen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy of the game per settings file: two copies would each file best times through their
 // own cache and lose the other's. A second copy brings the first one's window to the front and
 // ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's four sound cues: the slot of the sound component that plays each, and the file
 // beside the program that slot holds. The board window and the painter of the sounds both
 // take them from here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moments the benchmarks split their figures at. With TRELK_TRACE set in the environment,
 // each is written to stderr as "<event> <ns>"; without it a trace point costs one test of a
 // flag read once at start.

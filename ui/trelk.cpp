@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the splash window first, then the event loop.
 #include <QApplication>
 #include <QDir>

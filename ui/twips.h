@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout's twips as the pixels of Qt's widgets.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our sound component: four numbered slots, each loaded with a wave file and played on a cue,
 // through the sound server's sample cache.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the game's pictures and synthesises its sounds at build time.
 //   trelk_painter --art DIR [--sounds DIR]   every picture (and @2x) into DIR, sound1..4.wav too
 //   trelk_painter --contact-sheet FILE       one PNG showing every picture, for looking at

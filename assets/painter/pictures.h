@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the game ships, by name, and how each is painted and finished.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small things every picture shares: pegs, drilled holes, the landing marker, pointers.
 #pragma once
 

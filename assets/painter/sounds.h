@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four sound cues, synthesised afresh by every build.
 #pragma once
 

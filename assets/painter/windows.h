@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window backgrounds and the icon, each painted onto a canvas of its logical size: a
 // window's is its layout's kPicturePixels.
 #pragma once

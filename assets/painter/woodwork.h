@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The joiner's bench: wood, relief, shadows, lettering and window outlines for every picture.
 #pragma once
 

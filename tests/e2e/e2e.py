@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The library of the end-to-end runs: the board's rules, the windows' places, the screen, the
 running game and the steps a player takes. Scenarios live in scenarios_*.py beside it, each
 registered with @scenario; trelk_e2e.py runs one of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the windows' layout as JSON, in the pixels the windows round it to, so the end-to-end
 // runs look and click where the windows really put things.
 //   trelk_layout_json FILE

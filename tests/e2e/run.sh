@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a player gets it. Installs it into a temp prefix and checks the tree a desktop
 # sees (program directory, launcher, menu entry, AppStream metadata, icons); then, when
 # xvfb-run and xdotool are there, plays the real game under Xvfb, each scenario on a screen of

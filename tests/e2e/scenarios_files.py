@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The player's files, as an ordinary user meets them: a read-only or symlinked trelk.ini, a
 help.rtf that is a FIFO or /dev/zero, a second copy of the game started on the same files, and
 nowhere to write at all."""

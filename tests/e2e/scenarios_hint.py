@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Hints: thirteen of them win a game at their price, and on a lost board they say so, asked by
 the H key and by the board's context menu."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A win in the game the Debian package installed, played by an ordinary user: what the game
 writes lands in the player's data folder, since the program directory is not theirs."""
 

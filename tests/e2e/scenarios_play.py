@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A win through the installed launcher, a stranded game, and a win on broken files."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The cues as the sound server plays them, and wave files that are no files.
 
 Only what holds every time is checked: the sink is silent until the first click; it plays each

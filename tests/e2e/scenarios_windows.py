@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Windows that behave on a desktop: each closed by the window manager's Alt+F4, a whole game
 played with the keyboard alone, and a game on Wayland under Weston."""
 

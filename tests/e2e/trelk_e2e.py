@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the real game under an X server with xdotool, as a player would, and checks what it
 shows and the files it writes. Screenshots of every step go to the artefacts directory.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as trelk.ini: reads, the settings, the best times and writes must neither crash
 // nor lose a write.
 #include <cstdint>

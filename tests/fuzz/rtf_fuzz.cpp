@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds the help file's RTF reader anything at all, and checks what it promises of its result.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds the wave reader anything at all, and checks what it promises of its result and of the
 // 16-bit form written from it.
 #include <cstddef>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a player gets it. Builds trelk_*.deb (dist/build-deb.sh), runs lintian
 # on it (an error fails), then, as root: installs it with apt-get, checks what it put where,
 # plays a win through /usr/games/trelk as an ordinary user, removes it and checks that nothing
