@@ -15,18 +15,7 @@ set -u
 out=$1 xprobe=$2 core_bench=$3
 shift 3
 
-# The id of a visible game window other than $1, waiting up to $2 seconds.
-next_window() {
-  local i w
-  for ((i = 0; i < $2 * 20; i++)); do
-    for w in $(xdotool search --onlyvisible --class '^trelk$' 2>/dev/null); do
-      [ "$w" != "$1" ] && { echo "$w"; return 0; }
-    done
-    sleep 0.05
-  done
-  echo "no new window within $2 s after window $1" >&2
-  return 1
-}
+. "$(dirname "$0")/next_window.sh"
 
 drive() {
   local splash name menu board hole x y n=0

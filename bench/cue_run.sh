@@ -16,18 +16,7 @@ set -u
 out=$1 xprobe=$2 reference=$3 wav=$4 mode=$5
 shift 5
 
-# The id of a visible program window other than $1, waiting up to $2 seconds.
-next_window() {
-  local i w
-  for ((i = 0; i < $2 * 20; i++)); do
-    for w in $(xdotool search --onlyvisible --class '^trelk' 2>/dev/null); do
-      [ "$w" != "$1" ] && { echo "$w"; return 0; }
-    done
-    sleep 0.05
-  done
-  echo "no new window within $2 s after window $1" >&2
-  return 1
-}
+. "$(dirname "$0")/next_window.sh"
 
 # Centres of holes 2 to 11 in the board window, pixels: pegs at the start from hole 1.
 pegs=("120 71" "184 73" "251 69" "315 69" "90 124" "151 123" "215 122" "280 127" "120 180" "184 179")
@@ -36,14 +25,14 @@ play() {
   local window name menu x y n
   for ((n = 0; n < 200 && $(stat -c %s "$out/sink.raw") < 44100; n++)); do sleep 0.05; done
   if [ "$mode" = board ]; then
-    window=$(next_window none 30) || return 1
-    name=$(next_window "$window" 30) || return 1
+    window=$(next_window none 30 '^trelk') || return 1
+    name=$(next_window "$window" 30 '^trelk') || return 1
     xdotool key Return
-    menu=$(next_window "$name" 10) || return 1
+    menu=$(next_window "$name" 10 '^trelk') || return 1
     xdotool mousemove --window "$menu" 41 41 click 1  # the first small board: start hole 1
-    window=$(next_window "$menu" 10) || return 1
+    window=$(next_window "$menu" 10 '^trelk') || return 1
   else
-    window=$(next_window none 30) || return 1
+    window=$(next_window none 30 '^trelk') || return 1
   fi
   xdotool mousemove 0 0
   sleep 1  # the sounds are cached as the window opens

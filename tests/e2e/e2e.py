@@ -425,6 +425,17 @@ def close_help(game, shot):
 
 
 
+def stop_processes(processes):
+    """Ends the processes, the last started first; kills one that does not end in 10 s."""
+    for process in reversed(processes):
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 # ---- sound --------------------------------------------------------------------------------
 
 def start_pulseaudio(tmp):

@@ -7,20 +7,10 @@ import subprocess
 import time
 
 from e2e import (Board, Failure, Game, Screen, check, find_stuck, find_win, legal_jumps, place, play,
-                 play_jumps, run, say, scenario, start_board, to_board)
+                 play_jumps, run, say, scenario, start_board, stop_processes, to_board)
 
 
 # ---- what the game runs in -----------------------------------------------------------------
-
-def stop(processes):
-    for process in reversed(processes):
-        process.terminate()
-        try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
 
 def openbox(tmp, env):
     """Openbox on the X server, with its stock keys (Alt+F4 closes the focused window)."""
@@ -32,7 +22,7 @@ def openbox(tmp, env):
     # xdotool says so while no window manager owns the screen.
     while "claims not to support" in run("xdotool", "getactivewindow", check=False).stderr:
         if process.poll() is not None or time.monotonic() > deadline:
-            stop([process])
+            stop_processes([process])
             raise Failure("openbox did not start")
         time.sleep(0.2)
     return [process]
@@ -55,7 +45,7 @@ def weston(tmp, env):
     deadline = time.monotonic() + 30
     while not os.path.exists(socket):
         if process.poll() is not None or time.monotonic() > deadline:
-            stop([process])
+            stop_processes([process])
             raise Failure("weston did not start")
         time.sleep(0.2)
     env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=WESTON_SOCKET)

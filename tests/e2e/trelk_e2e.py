@@ -132,13 +132,7 @@ def main():
             if pulse:
                 pulse.terminate()
                 pulse.wait()
-            for process in reversed(desktop):
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            e2e.stop_processes(desktop)
     say(f"{label}: passed")
     return 0
 
