@@ -102,9 +102,21 @@ def scenario_close_by_wm(game, args):
     games = [game]
     try:
         # The splash, the name window and the start-position window: the program ends.
-        game.wait_window("title")
-        screen.shot("splash")
-        alt_f4(game, "title")
+        # The splash goes by itself after 5 s; on a busy machine the close request can come after
+        # that and meet the name window's start instead. Only a close that met the splash counts.
+        for attempt in range(5):
+            game.wait_window("title")
+            screen.shot("splash")
+            alt_f4(game, "title")
+            if game.wait("the program to end or the name window", lambda: not game.alive() or game.find("nameme"),
+                         timeout=60) is True:
+                break
+            say("  the splash had gone before Alt+F4 reached it; once more")
+            game.stop()
+            game = again(game)
+            games.append(game)
+        else:
+            raise Failure("Alt+F4 never reached the splash in 5 tries")
         check_ended(game, "Alt+F4 on the splash")
 
         game = again(game)
