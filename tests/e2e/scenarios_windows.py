@@ -69,6 +69,15 @@ def alt_f4(game, name):
     key("alt+F4")
 
 
+def focused(game, name):
+    """The window `name` once the window manager has given it the keyboard: keys sent before
+    that would be lost on a busy machine. Only asks; it gives no focus itself."""
+    window = game.wait_window(name)
+    game.wait(f"the {name} window to take the keyboard",
+              lambda: run("xdotool", "getactivewindow", check=False).stdout.strip() == window[0])
+    return window
+
+
 def again(game):
     """The program started afresh in the same folders, after the last run ended."""
     return Game(game.process.args, game.program_dir, game.screen, game.env)
@@ -270,12 +279,13 @@ def scenario_keyboard_only(game, args):
     game.wait_window("title")
     screen.shot("splash")
     game.wait_window("nameme", timeout=120)
+    focused(game, "nameme")
     screen.shot("name-window")
     key("ctrl+a", "K", "e", "y", "s")
     screen.shot("name-typed")
     key("Return")
 
-    game.wait_window("menu")
+    focused(game, "menu")
     start = 6
     ring = Keyboard()
     keys = arrows(-1, start)
@@ -283,7 +293,7 @@ def scenario_keyboard_only(game, args):
     time.sleep(0.5)
     screen.shot("start-position-ringed")
     key("Return")
-    board = Board(game, game.wait_window("main"))
+    board = Board(game, focused(game, "main"))
     board.wait_fresh(start, "board-fresh")
 
     # A jump, undone by U and by Ctrl+Z, then R for a fresh board.
@@ -301,29 +311,32 @@ def scenario_keyboard_only(game, args):
 
     # F1 and Esc; Ctrl+Q, Esc and the answers N and Esc; the menu key to the options, and Esc.
     key("F1")
-    game.wait_window("help")
+    focused(game, "help")
     screen.shot("help-by-f1")
     key("Escape")
     game.wait_gone("help")
     for ask, answer in (("ctrl+q", "n"), ("Escape", "Escape")):
+        focused(game, "main")
         key(ask)
-        game.wait_window("message")
+        focused(game, "message")
         screen.shot(f"quit-asked-by-{ask}")
         key(answer)
         game.wait_gone("message")
     screen.shot("quit-declined")
+    focused(game, "main")
+    shown = len(game.windows())
     key("Menu")
-    time.sleep(0.5)
+    game.wait("the board's menu", lambda: len(game.windows()) > shown)
     screen.shot("menu")
     key("Up", "Up", "Up")
     time.sleep(0.3)
     screen.shot("menu-options")
     key("Return")
-    game.wait_window("options")
+    focused(game, "options")
     screen.shot("options-by-menu-key")
     key("Escape")
     game.wait_gone("options")
-    board.window = game.wait_window("main")
+    board.window = focused(game, "main")
 
     # The whole game: the best times come up, Esc gives a new board.
     holes = start_board(start)
@@ -332,15 +345,16 @@ def scenario_keyboard_only(game, args):
         holes = play(holes, move)
         if n < len(win):
             board.wait_shows(holes, f"win-jump{n}")
-    game.wait_window("hiscore")
+    focused(game, "hiscore")
     screen.shot("best-times")
     key("Escape")
     game.wait_gone("hiscore")
     board = Board(game, game.wait_window("main"))
     board.wait_fresh(start, "board-after-best-times")
 
+    focused(game, "main")
     key("ctrl+q")
-    game.wait_window("message")
+    focused(game, "message")
     screen.shot("quit-asked")
     key("Return")
     check_ended(game, "Ctrl+Q then Enter")
