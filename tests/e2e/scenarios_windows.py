@@ -388,7 +388,14 @@ def wait_drawn(game, name, before, background=None):
 @scenario("weston", needs=("weston",), desktop=weston)
 def scenario_weston(game, args):
     screen = game.screen
-    empty = game.wait("Weston's output", lambda: screen.grab()[:3])
+    # Weston's cursor in a corner, away from the middles that tell a window is drawn and from the
+    # background's sample. Until Weston has painted its output, the X window under it is black:
+    # a background taken then would never be seen again.
+    run("xdotool", "mousemove", str(SCREEN[0] - 2), str(SCREEN[1] - 2))
+    def painted():
+        grabbed = screen.grab()[:3]
+        return grabbed if any(Screen.block(grabbed, 4, 4, 2)) else None
+    empty = game.wait("Weston's output painted", painted, timeout=120)
     background = Screen.block(empty, 4, 4, 2)
     wait_drawn(game, "title", empty)
     splash = screen.shot("splash")
