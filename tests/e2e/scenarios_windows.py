@@ -397,9 +397,21 @@ def scenario_weston(game, args):
         return grabbed if any(Screen.block(grabbed, 4, 4, 2)) else None
     empty = game.wait("Weston's output painted", painted, timeout=120)
     background = Screen.block(empty, 4, 4, 2)
-    wait_drawn(game, "title", empty)
-    splash = screen.shot("splash")
-    wait_drawn(game, "nameme", splash, background)
+    # Weston's first paint can come after the splash's 5 s are over: then the name window is the
+    # first one seen, and the splash is not waited for.
+    _, x, y, width, height = centred("nameme")
+    sides = ((x - 8, y + height // 2), (x + width + 8, y + height // 2))
+
+    def first_window():
+        grabbed = screen.grab()[:3]
+        if Screen.block(grabbed, SCREEN[0] // 2, SCREEN[1] // 2, 2) == background:
+            return None
+        return "nameme" if all(Screen.block(grabbed, px, py, 2) == background for px, py in sides) else "title"
+    if game.wait("the first window on Weston", first_window, timeout=120) == "title":
+        splash = screen.shot("splash")
+        wait_drawn(game, "nameme", splash, background)
+    else:
+        say("  Weston showed its output after the splash had gone")
     screen.shot("name-window")
     key("ctrl+a", "W", "e", "s")
     named = screen.shot("name-typed")
