@@ -363,10 +363,12 @@ def to_board(game, name, start):
     return board
 
 
-def play_jumps(board, start, jumps, label):
+def play_jumps(board, start, jumps, label, jump=None):
+    """Plays `jumps` from start board `start`, by `jump` (board.jump: the mouse), and sees each
+    but the last on the board; returns the holes after them."""
     holes = start_board(start)
     for n, move in enumerate(jumps, 1):
-        board.jump(move)
+        (jump or board.jump)(move)
         holes = play(holes, move)
         if n < len(jumps):
             board.wait_shows(holes, f"{label}-jump{n}")

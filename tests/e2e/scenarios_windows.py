@@ -103,6 +103,16 @@ def back_on_board(game, board, holes, shot):
     return jump_any(board, holes, shot)
 
 
+def close_over_board(game, board, holes, name, open_it, shot, after):
+    """Opens the window `name` over the board, closes it by Alt+F4, and plays on the board."""
+    open_it()
+    game.wait_window(name)
+    game.screen.shot(shot)
+    alt_f4(game, name)
+    game.wait_gone(name)
+    return back_on_board(game, board, holes, after)
+
+
 # ---- Alt+F4 --------------------------------------------------------------------------------
 
 @scenario("close-by-wm", needs=("openbox",), desktop=openbox)
@@ -113,12 +123,13 @@ def scenario_close_by_wm(game, args):
         # The splash, the name window and the start-position window: the program ends.
         # The splash goes by itself after 5 s; on a busy machine the close request can come after
         # that and meet the name window's start instead. Only a close that met the splash counts.
-        for attempt in range(5):
+        for _ in range(5):
             game.wait_window("title")
             screen.shot("splash")
             alt_f4(game, "title")
-            if game.wait("the program to end or the name window", lambda: not game.alive() or game.find("nameme"),
-                         timeout=60) is True:
+            game.wait("the program to end or the name window", lambda: not game.alive() or game.find("nameme"),
+                      timeout=60)
+            if not game.alive():
                 break
             say("  the splash had gone before Alt+F4 reached it; once more")
             game.stop()
@@ -152,26 +163,12 @@ def scenario_close_by_wm(game, args):
         board = to_board(game, "Alt", start)
         holes = start_board(start)
 
-        alt_f4(game, "main")
-        game.wait_window("message")
-        screen.shot("board-closed-asks-quit")
-        alt_f4(game, "message")
-        game.wait_gone("message")
-        holes = back_on_board(game, board, holes, "quit-closed-board-plays")
-
-        board.help()
-        game.wait_window("help")
-        screen.shot("help")
-        alt_f4(game, "help")
-        game.wait_gone("help")
-        holes = back_on_board(game, board, holes, "help-closed-board-plays")
-
-        game.click_in(board.window, place("main", "best_times"))
-        game.wait_window("hiscore")
-        screen.shot("best-times")
-        alt_f4(game, "hiscore")
-        game.wait_gone("hiscore")
-        holes = back_on_board(game, board, holes, "best-times-closed-board-plays")
+        holes = close_over_board(game, board, holes, "message", lambda: alt_f4(game, "main"),
+                                 "board-closed-asks-quit", "quit-closed-board-plays")
+        holes = close_over_board(game, board, holes, "help", board.help, "help", "help-closed-board-plays")
+        holes = close_over_board(game, board, holes, "hiscore",
+                                 lambda: game.click_in(board.window, place("main", "best_times")),
+                                 "best-times", "best-times-closed-board-plays")
 
         game.click_in(board.window, place("main", "options"))
         options = game.wait_window("options")
@@ -339,12 +336,7 @@ def scenario_keyboard_only(game, args):
     board.window = focused(game, "main")
 
     # The whole game: the best times come up, Esc gives a new board.
-    holes = start_board(start)
-    for n, move in enumerate(win, 1):
-        ring.jump(move)
-        holes = play(holes, move)
-        if n < len(win):
-            board.wait_shows(holes, f"win-jump{n}")
+    play_jumps(board, start, win, "win", ring.jump)
     focused(game, "hiscore")
     screen.shot("best-times")
     key("Escape")
