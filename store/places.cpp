@@ -38,7 +38,50 @@ std::string reason(const fs::path& dir, int error) {
   return dir.string() + " (" + std::strerror(error) + ")";
 }
 
+// The directory at `dir` when it is `uid`'s, no link, and open to no one else once set to 0700.
+bool isPrivateDir(const fs::path& dir, uid_t uid) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool ours = ::fstat(fd, &info) == 0 && info.st_uid == uid &&
+                    ((info.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
+  ::close(fd);
+  return ours;
+}
+
 }  // namespace
+
+int makePrivateDirs(const fs::path& dir) {
+  std::error_code ignored;
+  const fs::path full = fs::absolute(dir, ignored).lexically_normal();
+  fs::path at;
+  for (const fs::path& part : full) {
+    at /= part;
+    if (part.empty() || part == at.root_path()) continue;
+    if (::mkdir(at.c_str(), 0700) == 0) continue;
+    if (errno != EEXIST) return errno;
+  }
+  struct stat info {};
+  if (::stat(full.c_str(), &info) != 0) return errno;
+  return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
+
+fs::path privateRuntimeDir(const RuntimeRoots& roots, uid_t uid) {
+  if (roots.runtimeDir.is_absolute()) {
+    const int fd = ::open(roots.runtimeDir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info {};
+    const bool fit = fd >= 0 && ::fstat(fd, &info) == 0 && info.st_uid == uid && (info.st_mode & 077) == 0;
+    if (fd >= 0) ::close(fd);
+    if (fit) return roots.runtimeDir;
+  }
+  if (roots.cacheDir.is_absolute() && makePrivateDirs(roots.cacheDir) == 0 && isPrivateDir(roots.cacheDir, uid))
+    return roots.cacheDir;
+  if (roots.tempDir.is_absolute()) {
+    const fs::path own = roots.tempDir / ("trelk-" + std::to_string(uid));
+    if ((::mkdir(own.c_str(), 0700) == 0 || errno == EEXIST) && isPrivateDir(own, uid)) return own;
+  }
+  return {};
+}
 
 int whyNotWritable(const fs::path& dir) {
   std::string pattern = (dir / ".trelk-probe-XXXXXX").string();
@@ -53,9 +96,7 @@ Places settlePlaces(const fs::path& programDir, const fs::path& dataDir, const W
   const bool apart = dataDir != programDir;
   int dataError = 0;
   if (apart) {
-    std::error_code made;
-    fs::create_directories(dataDir, made);
-    dataError = made.value();
+    dataError = makePrivateDirs(dataDir);
   }
   if (dataError == 0) dataError = probe(dataDir);
   if (dataError == 0) {

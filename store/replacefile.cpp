@@ -64,21 +64,9 @@ void sweepStrayTemps(const fs::path& dir, std::string_view name) {
   ::closedir(listing);
 }
 
-// What a plain create would give a new file: 0666 less the umask. Read from /proc, since
-// setting the umask to learn it would race with other threads creating files.
-mode_t newFileMode() {
-  mode_t mask = 022;
-  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
-    char line[256];
-    while (std::fgets(line, sizeof line, status))
-      if (std::strncmp(line, "Umask:", 6) == 0) {
-        mask = static_cast<mode_t>(std::strtoul(line + 6, nullptr, 8));
-        break;
-      }
-    std::fclose(status);
-  }
-  return 0666 & ~mask;
-}
+// A file the game creates is the player's alone: it holds their name and times, and nobody
+// else's copy of the game may take it for theirs.
+constexpr mode_t kNewFileMode = 0600;
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -161,7 +149,7 @@ bool FileReplace::commit(std::string_view content) {
       static_cast<void>(given);
     }
   }
-  if (::fchmod(fd_, existed_ ? mode_ : newFileMode()) != 0 || ::fsync(fd_) != 0 ||
+  if (::fchmod(fd_, existed_ ? mode_ : kNewFileMode) != 0 || ::fsync(fd_) != 0 ||
       ::rename(temp_.c_str(), target_.c_str()) != 0) {
     discard();
     return false;

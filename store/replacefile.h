@@ -39,7 +39,7 @@ class FileReplace {
   const std::filesystem::path& target() const { return target_; }
 
   // Writes `content` to the temp file, gives it the old file's mode (and owner and group where
-  // this user may), syncs it to disk, renames it over the file and syncs the directory.
+  // this user may; a new file gets 0600), syncs it to disk, renames it over the file and syncs the directory.
   // Returns false, with the file as it was and the temp file gone, on any failure or when not
   // ok(). Runs once: later calls return false.
   bool commit(std::string_view content);

@@ -140,6 +140,17 @@ TEST_F(FilesTest, AGameWritesWhereTheEnvironmentSays) {
     EXPECT_NE(ini.find("[Player]\nname=Ann\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("date=13/12/2026"), std::string::npos) << ini;
     EXPECT_EQ(readFile(data / "moves.txt"), "[Moves]\nPuzzle1=Peg 1 to hole 3, \n");
+    // The files and folders the game made were open to every user (0644, 0755).
+    for (const fs::path& made : {data / "trelk.ini", data / "moves.txt"}) {
+      SCOPED_TRACE(made.string());
+      EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    if (readOnly) {
+      for (const fs::path& made : {dataHome / "TAMBLO", appData()}) {
+        SCOPED_TRACE(made.string());
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+      }
+    }
     if (readOnly) {
       EXPECT_EQ(entries(program.path()), std::vector<std::string>{"help.rtf"});
     } else {

@@ -40,6 +40,7 @@ class SettlePlaces : public testing::TestWithParam<Case> {};
 
 TEST_P(SettlePlaces, ChoosesCopiesAndTells) {
   const Case& c = GetParam();
+  const mode_t mask = ::umask(022);  // as a player's session has it
   TempDir top;
   const fs::path program = top / "program";
   const fs::path data = c.dataBesideProgram ? program : top / "home" / "TAMBLO" / "trelk";
@@ -81,7 +82,15 @@ TEST_P(SettlePlaces, ChoosesCopiesAndTells) {
   if (!c.dataBesideProgram) {
     EXPECT_TRUE(fs::is_directory(data)) << "the data folder is made";
   }
+  if (!c.dataBesideProgram && !c.dataIni) {
+    // The folders the game made were 0755: another user could open and lock the files in them.
+    for (const fs::path& made : {top / "home", top / "home" / "TAMBLO", data}) {
+      SCOPED_TRACE(made.string());
+      EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+    }
+  }
   EXPECT_EQ(fs::exists(top / "home"), !c.dataBesideProgram) << "nothing is made for files beside the program";
+  ::umask(mask);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,6 +123,98 @@ TEST(SettlePlacesData, FolderThatCannotBeMadeIsNamedWithItsReason) {
             std::string::npos)
       << places.problem;
 }
+
+// Where the single-instance lock and socket go. Before, they lay beside trelk.ini in folders of
+// mode 0755, or in /tmp itself, where any user could hold the lock or take the socket's name.
+struct RuntimeCase {
+  const char* name;
+  void (*setup)(const fs::path& top);
+  const char* runtimeDir;  // under the test's folder; "run" stays relative; "" for unset
+  const char* cacheDir;    // under the test's folder; "" for none
+  const char* tempDir;     // under the test's folder; "" for none
+  bool otherUser;          // asks for a uid that owns none of the folders
+  const char* chosen;      // under the test's folder; "" for none
+};
+void PrintTo(const RuntimeCase& c, std::ostream* out) { *out << c.name; }
+
+class PrivateRuntimeDir : public testing::TestWithParam<RuntimeCase> {};
+
+TEST_P(PrivateRuntimeDir, ChoosesAFolderNoOtherUserMayEnter) {
+  const RuntimeCase& c = GetParam();
+  const mode_t mask = ::umask(022);
+  TempDir top;
+  fs::create_directory(top / "tmp");
+  fs::permissions(top / "tmp", fs::perms::all | fs::perms::sticky_bit);
+  fs::create_directory(top / "run");
+  fs::permissions(top / "run", fs::perms::owner_all);
+  c.setup(top.path());
+  const uid_t uid = ::geteuid() + (c.otherUser ? 1 : 0);
+  const auto under = [&](std::string at) {
+    if (at.empty()) return fs::path();
+    if (at == "tmp/trelk-UID") at = "tmp/trelk-" + std::to_string(uid);
+    return top / at;
+  };
+  RuntimeRoots roots{std::string_view(c.runtimeDir) == "relative" ? fs::path("run") : under(c.runtimeDir),
+                     under(c.cacheDir), under(c.tempDir)};
+
+  const fs::path chosen = privateRuntimeDir(roots, uid);
+  EXPECT_EQ(chosen, under(c.chosen));
+  EXPECT_NE(chosen, fs::path("/"));
+  if (!chosen.empty()) {
+    struct stat info {};
+    ASSERT_EQ(::lstat(chosen.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_uid, uid);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+  }
+  if (std::string_view(c.chosen) == "home/.cache/TAMBLO/trelk") {
+    for (const char* made : {"home/.cache", "home/.cache/TAMBLO"}) {
+      SCOPED_TRACE(made);
+      EXPECT_EQ(fs::status(top / made).permissions(), fs::perms::owner_all) << "every folder made is private";
+    }
+  }
+  EXPECT_EQ(fs::status(top / "tmp").permissions(), fs::perms::all | fs::perms::sticky_bit)
+      << "the temp folder is left as it is";
+  ::umask(mask);
+}
+
+void noSetup(const fs::path&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PrivateRuntimeDir,
+    testing::Values(
+        RuntimeCase{"runtimeDirFirst", noSetup, "run", "home/.cache/TAMBLO/trelk", "tmp", false, "run"},
+        RuntimeCase{"runtimeDirOpenToOthersIsPassedOver",
+                    [](const fs::path& top) { fs::permissions(top / "run", fs::perms::all); }, "run",
+                    "home/.cache/TAMBLO/trelk", "tmp", false, "home/.cache/TAMBLO/trelk"},
+        RuntimeCase{"runtimeDirUnset", noSetup, "", "home/.cache/TAMBLO/trelk", "tmp", false,
+                    "home/.cache/TAMBLO/trelk"},
+        RuntimeCase{"relativeRuntimeDirIgnored", noSetup, "relative", "home/.cache/TAMBLO/trelk", "tmp", false,
+                    "home/.cache/TAMBLO/trelk"},
+        RuntimeCase{"runtimeDirThatIsALink",
+                    [](const fs::path& top) { fs::create_directory_symlink(top / "run", top / "runlink"); },
+                    "runlink", "home/.cache/TAMBLO/trelk", "tmp", false, "home/.cache/TAMBLO/trelk"},
+        RuntimeCase{"cacheFolderOpenToOthersMadePrivate",
+                    [](const fs::path& top) {
+                      fs::create_directories(top / "home" / "cache");
+                      fs::permissions(top / "home" / "cache", fs::perms::all);
+                    },
+                    "", "home/cache", "tmp", false, "home/cache"},
+        // With no runtime dir and nowhere to write at home, the lock went to /tmp itself.
+        RuntimeCase{"regressionNoHomeAPrivateFolderInTmp",
+                    [](const fs::path& top) { writeFile(top / "home", "a file where the home should be"); }, "",
+                    "home/.cache/TAMBLO/trelk", "tmp", false, "tmp/trelk-UID"},
+        RuntimeCase{"tempFolderTakenByALink",
+                    [](const fs::path& top) {
+                      writeFile(top / "home", "");
+                      fs::create_directory(top / "mine");
+                      fs::permissions(top / "mine", fs::perms::owner_all);
+                      fs::create_directory_symlink(top / "mine", top / "tmp" / ("trelk-" + std::to_string(::geteuid())));
+                    },
+                    "", "home/.cache/TAMBLO/trelk", "tmp", false, ""},
+        RuntimeCase{"everyFolderAnotherUsers", noSetup, "run", "home/.cache/TAMBLO/trelk", "tmp", true, ""},
+        RuntimeCase{"nothingAtAllIsNeverTheRoot", noSetup, "", "", "", false, ""}),
+    [](const testing::TestParamInfo<RuntimeCase>& info) { return std::string(info.param.name); });
 
 TEST(WhyNotWritable, TriesAndLeavesNothingBehind) {
   TempDir dir;

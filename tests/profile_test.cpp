@@ -290,7 +290,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A file of mode 0444 was replaced, and the write reported success.
         GuardCase{"regressionReadOnlyFileUntouched", [](const fs::path&) {}, "trelk.ini", kReadOnly,
                   "[Player]\nname=Al\n", 0, "[Player]\nname=Al\n"},
-        GuardCase{"newFileTakesTheUmask", [](const fs::path&) {}, "trelk.ini", kUsual, "", 1, "[Player]\nname=Bob\n"},
+        // A new trelk.ini was made 0644: any other user could read it and lock it.
+        GuardCase{"regressionNewFileIsThePlayersAlone", [](const fs::path&) {}, "trelk.ini", kOwnerRw, "", 1,
+                  "[Player]\nname=Bob\n"},
         GuardCase{"readOnlyDirectory",
                   [](const fs::path& dir) {
                     fs::create_directory(dir / "ro");
@@ -312,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "a/b/end.ini", kUsual, "[ID]\r\nID=1\r\n", 1, "[ID]\r\nID=1\r\n[Player]\r\nname=Bob\r\n"},
         GuardCase{"danglingLinkMakesItsTarget",
-                  [](const fs::path& dir) { fs::create_symlink("made.ini", dir / "trelk.ini"); }, "made.ini", kUsual,
+                  [](const fs::path& dir) { fs::create_symlink("made.ini", dir / "trelk.ini"); }, "made.ini", kOwnerRw,
                   "", 1, "[Player]\nname=Bob\n"},
         GuardCase{"linkToAReadOnlyTarget",
                   [](const fs::path& dir) { fs::create_symlink("target.ini", dir / "trelk.ini"); }, "target.ini",

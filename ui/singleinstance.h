@@ -4,10 +4,13 @@
 // ends.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
 #include <functional>
+
+#include "store/places.h"
 
 namespace trelk {
 
@@ -22,32 +25,44 @@ class SingleInstance : public QObject {
     NoAnswer,  // another copy holds the lock but did not answer; message() says so
   };
 
-  // `settingsFile`: the path of trelk.ini, which need not exist yet.
-  explicit SingleInstance(const QString& settingsFile, QObject* parent = nullptr);
+  // `settingsFile`: the path of trelk.ini, which need not exist yet. `privateDir`: a folder only
+  // this user may enter (privateRuntimeDir), where the lock and the socket live; "" for none.
+  SingleInstance(const QString& settingsFile, const QString& privateDir, QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  // Takes the lock, a file beside the settings (made with its folder when missing; in the
-  // runtime folder when that cannot be). Holding it, listens for later copies and calls
+  // Takes the lock, a 0600 file in the private folder named for the settings file. Holding it,
+  // removes the sockets that killed copies left there, listens for later copies and calls
   // `raise` for each. Without it, asks the copy that holds it to raise its window, trying for
-  // about `waitMs` since that copy may be starting at this moment. A copy that can make no lock
-  // at all runs unguarded (First).
+  // about `waitMs` since that copy may be starting at this moment; only an answer of a bounded
+  // length, in time, from a peer of this user's counts. A copy with no private folder, or that
+  // can make no lock in it, runs unguarded (First).
   Claim claim(std::function<void()> raise, int waitMs = 5000);
 
   QString message() const { return message_; }
-  // The local server's name: short, safe, and the same for every path that leads to one file.
-  QString serverName() const { return name_; }
+  // The local server's full path: the private folder and a short name, the same for every path
+  // that leads to one settings file (a link loop included); "" without a private folder.
+  QString serverName() const { return socketPath_; }
+  QString lockPath() const { return lockPath_; }
 
  private:
-  bool lock(const QString& path);
+  bool lock();
+  void sweepStaleSockets() const;
+  Claim ask(const QDeadlineTimer& deadline);
   void answer();
 
   QString settingsFile_;
-  QString name_;
+  QString dir_;
+  QString socketPath_;
+  QString lockPath_;
   int lockFd_ = -1;
   QLocalServer server_;
   std::function<void()> raise_;
   QString message_;
 };
+
+// Where the lock and the socket of this user's copies may go: $XDG_RUNTIME_DIR, the game's cache
+// folder ($XDG_CACHE_HOME/TAMBLO/trelk) and the temp folder. Reads the environment.
+RuntimeRoots systemRuntimeRoots();
 
 // Brings the window the player sees on top to the front, out of the taskbar if minimised: the
 // message box or dialog that is up, else the one of the ten windows that lies over the others.

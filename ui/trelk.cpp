@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the splash window first, then the event loop.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
+
 #include <cstdio>
+#include <filesystem>
 
 #include "ui/app.h"
 #include "ui/singleinstance.h"
@@ -23,7 +27,9 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   trelk::Environment env = trelk::systemEnvironment(QApplication::applicationDirPath());
 
-  trelk::SingleInstance instance(QDir(env.dataDir).filePath(QStringLiteral("trelk.ini")));
+  const std::filesystem::path privateDir = trelk::privateRuntimeDir(trelk::systemRuntimeRoots(), ::geteuid());
+  trelk::SingleInstance instance(QDir(env.dataDir).filePath(QStringLiteral("trelk.ini")),
+                                 QString::fromStdString(privateDir.string()));
   const trelk::App* running = nullptr;
   switch (instance.claim([&running] {
     if (running) trelk::raiseCurrentWindow(*running);

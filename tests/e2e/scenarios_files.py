@@ -133,16 +133,9 @@ def wait_clock(game, board):
               timeout=120)
 
 
-@scenario("second-copy", player=True)
-def scenario_second_copy(game, args):
-    start, name = 0, "One"
-    ini_path = os.path.join(game.program_dir, "trelk.ini")
-    board = to_board(game, name, start)
-    _, hiscore = win_game(game, board, start)
-    first = read_profile(ini_path).get("first", {})
-    check(first.get("name") == name, f"the first best time is filed ({first})")
-    board = close_best_times(game, hiscore, start)
-
+def second_copy_raises(game, board, start):
+    """A second copy of the game, started while another window covers the board, ends with exit
+    code 0 and brings the board to the front."""
     # Another window over the board, so that a raise can be seen.
     _, x, y, w, h = board.window
     cover = subprocess.Popen(["display", "-geometry", f"+{x}+{y}", "-size", f"{w}x{h}", "xc:magenta"],
@@ -152,7 +145,6 @@ def scenario_second_copy(game, args):
         middle = (x + w // 2, y + h // 2)
         game.wait("the board covered", lambda: Screen.block(game.screen.grab()[:3], *middle) == magenta, timeout=30)
         game.screen.shot("board-covered")
-
         log_path = os.path.join(game.screen.artifacts, "second-copy.log")
         with open(log_path, "w") as log:
             second = subprocess.Popen(game.process.args, env=dict(game.env), cwd=tempfile.gettempdir(),
@@ -173,6 +165,18 @@ def scenario_second_copy(game, args):
         cover.terminate()
         cover.wait()
 
+
+@scenario("second-copy", player=True)
+def scenario_second_copy(game, args):
+    start, name = 0, "One"
+    ini_path = os.path.join(game.program_dir, "trelk.ini")
+    board = to_board(game, name, start)
+    _, hiscore = win_game(game, board, start)
+    first = read_profile(ini_path).get("first", {})
+    check(first.get("name") == name, f"the first best time is filed ({first})")
+    board = close_best_times(game, hiscore, start)
+
+    second_copy_raises(game, board, start)
     wait_clock(game, board)
     _, hiscore = win_game(game, board, start)
     ini = read_profile(ini_path)
