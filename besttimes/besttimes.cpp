@@ -92,10 +92,12 @@ std::array<std::string, kRanks> listbesttimes(IniMod& ini) {
   return texts;
 }
 
-void clearbesttimes(IniMod& ini) {
+bool clearbesttimes(IniMod& ini) {
   ini.clearcache();
-  const IniBatch batch(ini);
-  for (const char* section : kRankSections) ini.storeini(section, "Time", kEmptyTime);
+  IniBatch batch(ini);
+  bool written = true;
+  for (const char* section : kRankSections) written = ini.storeini(section, "Time", kEmptyTime) != 0 && written;
+  return batch.commit() && written;
 }
 
 }  // namespace trelk

@@ -19,7 +19,9 @@ inline constexpr char kEmptyTime[] = "99:99:99";
 // Its writes replace the file once, so a kill leaves the whole old table or the whole new one.
 // Returns the new rank 1..5, or 0 when the time ranks nowhere or `elapsed` is not a time of
 // the clock (digits "hh:mm:ss", minutes and seconds below 60), nothing being written then; 0
-// too when the table could not be written (the file is then as it was).
+// too when the table could not be written (the file is then as it was, and ini.takeProblem()
+// says why). The ranks are read afresh when another program changed the file since they were
+// cached.
 int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& playername,
                  const std::string& date);
 
@@ -28,7 +30,8 @@ int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& pla
 std::array<std::string, kRanks> listbesttimes(IniMod& ini);
 
 // Empties the cache and writes "99:99:99" as every rank's time, in one replace of the file;
-// names and dates stay.
-void clearbesttimes(IniMod& ini);
+// names and dates stay. Returns false when the file could not be written: it is then as it
+// was, and ini.takeProblem() says why.
+bool clearbesttimes(IniMod& ini);
 
 }  // namespace trelk

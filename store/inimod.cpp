@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "store/profile.h"
 #include "store/text.h"
@@ -73,10 +74,21 @@ std::int16_t IniMod::storeini(std::string_view section, std::string_view key, st
       edit_ = std::make_unique<ProfileEdit>(inipath_);
       cacheBefore_ = inicache_;
       hashesBefore_ = hashes_;
+      stampedBefore_ = stamped_;
+      stampBefore_ = stamp_;
     }
-    if (edit_->write(section, key, value) == 0) return 0;
-  } else if (profileWrite(inipath_, section, key, value) == 0) {
-    return 0;
+    if (edit_->write(section, key, value) == 0) {
+      noteProblem(*edit_);
+      return 0;
+    }
+  } else {
+    forgetIfChanged();
+    ProfileEdit edit(inipath_);
+    if (edit.write(section, key, value) == 0 || !edit.commit()) {
+      noteProblem(edit);
+      return 0;
+    }
+    noteWritten(edit);
   }
 
   // Without this a read after the write would still give what was cached before it.
@@ -92,19 +104,48 @@ std::int16_t IniMod::storeini(std::string_view section, std::string_view key, st
 void IniMod::clearcache() {
   inicache_.clear();
   hashes_.clear();
+  stamped_ = false;
+  stamp_.reset();
 }
 
-void IniMod::beginbatch() { ++batchDepth_; }
+void IniMod::forgetIfChanged() {
+  if (stamped_ && fileStamp(inipath_) != stamp_) clearcache();
+}
+
+void IniMod::noteProblem(const ProfileEdit& edit) {
+  const std::string why = edit.problem();
+  if (!why.empty()) problem_ = inipath_.string() + ": " + why;
+}
+
+void IniMod::noteWritten(const ProfileEdit& edit) {
+  // Values cached before the writes are stale when the writes were made on a newer file.
+  if (edit.reread() || (stamped_ && edit.readStamp() != stamp_)) clearcache();
+  if (!edit.written()) return;  // nothing was put in place
+  stamped_ = true;
+  stamp_ = edit.written();
+}
+
+std::string IniMod::takeProblem() { return std::exchange(problem_, {}); }
+
+void IniMod::beginbatch() {
+  // The batch's reads decide what it writes: they must see the file as it is.
+  if (batchDepth_++ == 0 && !inipath_.empty()) forgetIfChanged();
+}
 
 bool IniMod::endbatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0 || !edit_) return true;
   const bool replaced = edit_->commit();
-  edit_.reset();
-  if (!replaced) {
+  if (replaced) {
+    noteWritten(*edit_);
+  } else {
     // The cache would hold values the file never got.
+    noteProblem(*edit_);
     inicache_ = std::move(cacheBefore_);
     hashes_ = std::move(hashesBefore_);
+    stamped_ = stampedBefore_;
+    stamp_ = stampBefore_;
   }
+  edit_.reset();
   cacheBefore_.clear();
   hashesBefore_.clear();
   return replaced;
@@ -129,8 +170,13 @@ void IniMod::append(IniEntry entry) {
 }
 
 std::string IniMod::fileread(std::string_view section, std::string_view key, std::string_view def) {
-  const std::string read =
-      edit_ && edit_->ok() ? edit_->read(section, key, def) : profileRead(inipath_, section, key, def);
+  const bool fromEdit = edit_ && edit_->ok();
+  if (!fromEdit && !stamped_) {
+    // Stamped before the read, so a change during it shows later rather than hiding.
+    stamp_ = fileStamp(inipath_);
+    stamped_ = true;
+  }
+  const std::string read = fromEdit ? edit_->read(section, key, def) : profileRead(inipath_, section, key, def);
   std::string value(trimSpaces(stripnul(read)));
   append({cacheName(section), cacheName(key), value});
   return value;

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "store/readfile.h"
 
 namespace trelk {
 
@@ -31,7 +34,9 @@ struct IniEntry {
 // Reads go through a cache that keeps every value read from the file, in the order read,
 // until clearcache; the first entry for a section and key decides, and an empty one counts
 // as not cached. Names match in the cache by their first 40 characters, in the file whole.
-// A successful write puts its value in the cache too, so later reads see it.
+// A successful write puts its value in the cache too, so later reads see it. A write, and the
+// start of a batch, first empty the cache when the file is no longer the one it was filled
+// from (another program replaced or edited it), so what is written is made from what is there.
 //
 // Between beginbatch and endbatch the writes are gathered and put in place in one replace of
 // the file, so a kill leaves the file as it was before them or after all of them. Meanwhile
@@ -71,6 +76,10 @@ class IniMod {
   // and appends it to the cache, whatever it is.
   std::string fileread(std::string_view section, std::string_view key, std::string_view def);
 
+  // Why the last write or batch that failed for the file's sake could not be made: the file's
+  // path and a few words; "" when none has since the last call. Empties it.
+  std::string takeProblem();
+
   // Returns `text` up to its first NUL.
   static std::string stripnul(std::string_view text);
 
@@ -80,6 +89,9 @@ class IniMod {
   // Returns the index of the first entry for these names; inicount() when there is none.
   std::size_t find(const CacheName& section, const CacheName& key) const;
   void append(IniEntry entry);
+  void forgetIfChanged();
+  void noteProblem(const ProfileEdit& edit);
+  void noteWritten(const ProfileEdit& edit);
 
   std::filesystem::path inipath_;
   std::vector<IniEntry> inicache_;
@@ -89,6 +101,12 @@ class IniMod {
   std::unique_ptr<ProfileEdit> edit_;  // the open batch's file, from its first write
   std::vector<IniEntry> cacheBefore_;  // the cache before that write
   std::vector<std::uint64_t> hashesBefore_;
+
+  bool stamped_ = false;             // whether the cache holds values of the file stamped so
+  std::optional<FileStamp> stamp_;   // nothing for a missing file
+  bool stampedBefore_ = false;       // both as they were before the open batch's first write
+  std::optional<FileStamp> stampBefore_;
+  std::string problem_;
 };
 
 // A batch of the settings store for the life of a scope, or until commit.

@@ -113,18 +113,25 @@ std::string_view lineEnd(std::string_view file) {
 
 bool endsLine(char c) { return c == '\n' || c == '\r'; }
 
-// Applies one write to a file's content; false when refused.
-bool applyWrite(std::string& file, std::string_view section, std::string_view key, std::string_view value) {
-  if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) return false;
+std::string overCap() { return "would grow past " + std::to_string(kMaxSettingsBytes >> 20) + " MiB"; }
+
+enum class Applied { Yes, Refused, OverCap };
+
+// Applies one write to a file's content, unless it is refused or would take the file over the
+// cap; the content is then untouched.
+Applied applyWrite(std::string& file, std::string_view section, std::string_view key, std::string_view value) {
+  if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) return Applied::Refused;
   // A "]" would end the name early, and the write would land in another section.
-  if (section.find(']') != std::string_view::npos) return false;
-  if (key.find('=') != std::string_view::npos || trim(key).starts_with('[')) return false;
+  if (section.find(']') != std::string_view::npos) return Applied::Refused;
+  if (key.find('=') != std::string_view::npos || trim(key).starts_with('[')) return Applied::Refused;
 
   const std::string_view eol = lineEnd(file);
   const Place place = locate(file, section, key);
   if (place.found) {
-    file.replace(place.valueBegin, place.valueEnd - place.valueBegin, value);
-    return true;
+    const std::size_t old = place.valueEnd - place.valueBegin;
+    if (file.size() - old + value.size() > kMaxSettingsBytes) return Applied::OverCap;
+    file.replace(place.valueBegin, old, value);
+    return Applied::Yes;
   }
   const std::size_t at = place.sectionFound ? place.sectionEnd : file.size();
   const std::size_t body = std::string_view(file).starts_with(kBom) ? kBom.size() : 0;
@@ -132,8 +139,9 @@ bool applyWrite(std::string& file, std::string_view section, std::string_view ke
   if (at > body && !endsLine(file[at - 1])) added += eol;  // a last line without its line end
   if (!place.sectionFound) added.append("[").append(section).append("]").append(eol);
   added.append(key).append("=").append(value).append(eol);
+  if (file.size() + added.size() > kMaxSettingsBytes) return Applied::OverCap;
   file.insert(at, added);
-  return true;
+  return Applied::Yes;
 }
 
 std::string lookup(std::string_view file, std::string_view section, std::string_view key, std::string_view def) {
@@ -162,13 +170,26 @@ int profileWrite(const fs::path& path, std::string_view section, std::string_vie
   return edit.write(section, key, value) != 0 && edit.commit() ? 1 : 0;
 }
 
-ProfileEdit::ProfileEdit(const fs::path& path) : file_(path, kMaxSettingsBytes) {
-  if (file_.ok()) content_ = file_.content();
+ProfileEdit::ProfileEdit(const fs::path& path) : path_(path), file_(std::in_place, path, kMaxSettingsBytes) {
+  if (file_->ok()) content_ = file_->content();
+  readStamp_ = file_->read();
 }
 
 int ProfileEdit::write(std::string_view section, std::string_view key, std::string_view value) {
-  // A write of its own would find the file its predecessors left over the cap, and give 0.
-  if (!file_.ok() || content_.size() > kMaxSettingsBytes || !applyWrite(content_, section, key, value)) return 0;
+  if (!file_->ok() || overCap_) return 0;
+  switch (applyWrite(content_, section, key, value)) {
+    case Applied::Refused:
+      return 0;
+    case Applied::OverCap:
+      // The game would read the file as missing from then on; the writes before this one
+      // are not put in place alone either.
+      overCap_ = true;
+      problem_ = overCap();
+      return 0;
+    case Applied::Yes:
+      break;
+  }
+  writes_.push_back({std::string(section), std::string(key), std::string(value)});
   changed_ = true;
   return 1;
 }
@@ -178,11 +199,31 @@ std::string ProfileEdit::read(std::string_view section, std::string_view key, st
 }
 
 bool ProfileEdit::commit() {
-  if (changed_) {
-    changed_ = false;
-    committed_ = file_.commit(content_);
+  if (!changed_ && !overCap_) return committed_;
+  changed_ = false;
+  if (overCap_) return committed_ = false;
+  // A few tries: another program may be writing the file as often as we read it.
+  for (int tries = 1;; ++tries) {
+    if (file_->commit(content_)) return committed_ = true;
+    if (!file_->changedSinceRead() || tries == 3) return committed_ = false;
+    // Replaced or edited since it was read: the writes go onto what is there now.
+    reread_ = true;
+    file_.emplace(path_, kMaxSettingsBytes);
+    if (!file_->ok()) return committed_ = false;
+    content_ = file_->content();
+    for (const auto& [section, key, value] : writes_) {
+      if (applyWrite(content_, section, key, value) != Applied::Yes) {
+        problem_ = overCap();
+        return committed_ = false;
+      }
+    }
   }
-  return committed_;
+}
+
+std::string ProfileEdit::problem() const {
+  if (!problem_.empty()) return problem_;
+  if (!file_->problem().empty()) return file_->problem();
+  return file_->ok() && committed_ ? std::string() : std::string("cannot be written");
 }
 
 }  // namespace trelk

@@ -11,13 +11,17 @@
 // a section line nor "key=value" inside a section is ignored, and kept by writes.
 //
 // Only a regular file of at most kMaxSettingsBytes is read or written (links followed): any
-// other counts as missing for reads and is never replaced. A write replaces the file in one
-// rename, and only when this user may write the file itself.
+// other counts as missing for reads and is never replaced, and no write takes a file past that
+// cap. A write replaces the file in one rename, only when this user may write the file itself
+// and it has a write bit (root included), and is applied to the file as it is at that moment.
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/replacefile.h"
 
@@ -49,20 +53,40 @@ class ProfileEdit {
   // written, and then every write gives 0.
   explicit ProfileEdit(const std::filesystem::path& path);
 
-  bool ok() const { return file_.ok(); }
+  bool ok() const { return file_->ok(); }
   // As profileWrite, on the content in memory. Returns nonzero when applied, 0 when refused.
+  // A write that would take the file over kMaxSettingsBytes is refused, and so are the ones
+  // after it and the commit: the file is left as it was.
   int write(std::string_view section, std::string_view key, std::string_view value);
   // As profileRead, on the content as the writes so far left it.
   std::string read(std::string_view section, std::string_view key, std::string_view def) const;
-  // Puts the content in place, when a write changed it. Returns false, with the file as it
-  // was, when that failed. Only the first call does anything; later ones give its result.
+  // Puts the content in place, when a write changed it. When the file was changed or replaced
+  // since it was read, reads it again and applies the writes to that, a few times at most.
+  // Returns false, with the file as it was, when that failed. Only the first call does
+  // anything; later ones give its result.
   bool commit();
 
+  // Why the writes could not be made or put in place, in a few words; "" when nothing went
+  // wrong or a write was refused for its names or value.
+  std::string problem() const;
+  // Whether commit() had to read the file again, so what was read before may be stale.
+  bool reread() const { return reread_; }
+  // The stamp of the file as the writes were first applied to it.
+  const std::optional<FileStamp>& readStamp() const { return readStamp_; }
+  // The stamp of the file commit() put in place; nothing before that.
+  const std::optional<FileStamp>& written() const { return file_->written(); }
+
  private:
-  FileReplace file_;
+  std::filesystem::path path_;
+  std::optional<FileReplace> file_;  // never empty; made anew when the file changed
   std::string content_;
+  std::vector<std::array<std::string, 3>> writes_;  // section, key and value of each applied write
+  std::string problem_;
+  std::optional<FileStamp> readStamp_;
   bool changed_ = false;
   bool committed_ = true;
+  bool overCap_ = false;
+  bool reread_ = false;
 };
 
 // Returns `text` as a read gives it back: trimmed of blanks, and in UTF-8. Names given to

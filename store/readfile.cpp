@@ -12,6 +12,8 @@ namespace trelk {
 
 namespace {
 
+constexpr long long kNanos = 1000000000;
+
 class Fd {
  public:
   explicit Fd(int fd) : fd_(fd) {}
@@ -27,6 +29,20 @@ class Fd {
 };
 
 }  // namespace
+
+FileStamp stampOf(const struct stat& info) {
+  return {info.st_dev,
+          info.st_ino,
+          info.st_size,
+          info.st_mtim.tv_sec * kNanos + info.st_mtim.tv_nsec,
+          info.st_ctim.tv_sec * kNanos + info.st_ctim.tv_nsec};
+}
+
+std::optional<FileStamp> fileStamp(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return stampOf(info);
+}
 
 ReadResult readRegularFile(const std::filesystem::path& path, std::size_t cap) {
   // O_NONBLOCK: opening a FIFO with no writer would wait for one.

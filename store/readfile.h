@@ -2,6 +2,9 @@
 // Reading a file the player may have replaced by anything: a FIFO, a device, a huge file.
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -24,6 +27,22 @@ struct ReadResult {
   std::optional<std::string> bytes;  // the whole file when it could be read
   ReadFailure failure = ReadFailure::Missing;  // why, when `bytes` is empty
 };
+
+// What tells one version of a file from another: a replace gives a new inode, an edit in place
+// a new size or change time.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  long long modified = 0;  // nanoseconds since the epoch
+  long long changed = 0;   // likewise
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const struct stat& info);
+
+// Returns the stamp of the file at `path`, links followed; nothing when there is none.
+std::optional<FileStamp> fileStamp(const std::filesystem::path& path);
 
 // Reads the whole regular file at `path` (links followed), at most `cap` bytes. Opening does not
 // block, so a FIFO cannot hang the game; a file that grows past `cap` while it is read counts

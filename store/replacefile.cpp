@@ -78,6 +78,12 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// A cap as a player reads it: "16 MiB".
+std::string sizeText(std::size_t bytes) {
+  if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
 }  // namespace
 
 fs::path followLinks(const fs::path& path) {
@@ -94,20 +100,33 @@ fs::path followLinks(const fs::path& path) {
   return at;
 }
 
-FileReplace::FileReplace(const fs::path& path, std::size_t cap) : target_(followLinks(path)) {
+FileReplace::FileReplace(const fs::path& path, std::size_t cap) : target_(followLinks(path)), cap_(cap) {
   struct stat info {};
   if (::lstat(target_.c_str(), &info) == 0) {
     // Replacing a file this user may not write would bypass its mode; a FIFO or a device is
     // no settings file to replace.
-    if (!S_ISREG(info.st_mode)) return;
-    if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return;
+    if (!S_ISREG(info.st_mode)) {
+      problem_ = "not a regular file";
+      return;
+    }
+    // The access check passes for root whatever the mode; a file with no write bit at all was
+    // made read-only on purpose, and stays so for root too.
+    if ((info.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+      problem_ = "read-only";
+      return;
+    }
     ReadResult old = readRegularFile(target_, cap);
-    if (!old.bytes) return;
+    if (!old.bytes) {
+      problem_ = old.failure == ReadFailure::TooLarge ? "over " + sizeText(cap) : std::string("cannot be read");
+      return;
+    }
     content_ = std::move(*old.bytes);
     existed_ = true;
     mode_ = info.st_mode & 07777;
     owner_ = info.st_uid;
     group_ = info.st_gid;
+    // Taken before the read: a change made during it shows as a change, never hides one.
+    read_ = stampOf(info);
   } else if (errno != ENOENT) {
     return;
   }
@@ -134,12 +153,17 @@ void FileReplace::discard() {
   fd_ = -1;
 }
 
+bool FileReplace::fail(std::string why) {
+  problem_ = std::move(why);
+  discard();
+  return false;
+}
+
 bool FileReplace::commit(std::string_view content) {
   if (fd_ < 0) return false;
-  if (!writeAll(fd_, content)) {
-    discard();
-    return false;
-  }
+  // The game would read such a file as missing, and never write it again.
+  if (content.size() > cap_) return fail("would grow past " + sizeText(cap_));
+  if (!writeAll(fd_, content)) return fail(std::strerror(errno ? errno : EIO));
   if (existed_) {
     struct stat made {};
     if (::fstat(fd_, &made) == 0 && (made.st_uid != owner_ || made.st_gid != group_)) {
@@ -149,11 +173,18 @@ bool FileReplace::commit(std::string_view content) {
       static_cast<void>(given);
     }
   }
+  // Another program's version would be lost under content made from the one read.
+  if (fileStamp(target_) != read_) {
+    changed_ = true;
+    return fail("changed while it was being written");
+  }
   if (::fchmod(fd_, existed_ ? mode_ : kNewFileMode) != 0 || ::fsync(fd_) != 0 ||
       ::rename(temp_.c_str(), target_.c_str()) != 0) {
     discard();
     return false;
   }
+  struct stat placed {};
+  if (::fstat(fd_, &placed) == 0) written_ = stampOf(placed);
   ::close(fd_);
   fd_ = -1;
   // The rename reaches the disk only with its directory.

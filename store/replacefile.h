@@ -7,8 +7,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "store/readfile.h"
 
 namespace trelk {
 
@@ -19,14 +22,15 @@ std::filesystem::path followLinks(const std::filesystem::path& path);
 
 // One replace of a file: read its content, make the new content, put it in place in one
 // rename. Until commit() the file is untouched; a kill at any moment leaves the old file or the
-// new one, never a mixture, and at worst a stray temp file that the next replace in that
-// directory removes.
+// new one, never a mixture, and at worst a stray temp file that the next replace of the same
+// file removes.
 class FileReplace {
  public:
   // Follows the links of `path` and reads the file they end at; a missing file reads as empty
   // and is created by commit(). Makes the temp file beside it at once. ok() is false, and the
   // replace does nothing, when the file exists but is not a regular file, is over `cap` bytes,
-  // cannot be read, or this user may not write it, or when no file can be made beside it.
+  // cannot be read, has no write bit at all (for root too) or this user may not write it, or
+  // when no file can be made beside it; problem() then says why.
   FileReplace(const std::filesystem::path& path, std::size_t cap);
   ~FileReplace();  // removes the temp file unless committed
   FileReplace(const FileReplace&) = delete;
@@ -40,12 +44,25 @@ class FileReplace {
 
   // Writes `content` to the temp file, gives it the old file's mode (and owner and group where
   // this user may; a new file gets 0600), syncs it to disk, renames it over the file and syncs the directory.
-  // Returns false, with the file as it was and the temp file gone, on any failure or when not
-  // ok(). Runs once: later calls return false.
+  // Returns false, with the file as it was and the temp file gone, on any failure, when not
+  // ok(), when `content` is over the cap (the game would not read it back), or when the file
+  // is no longer the one read (changedSinceRead() then holds). Runs once: later calls return
+  // false.
   bool commit(std::string_view content);
+
+  // Why the replace cannot be made or failed, in a few words ("read-only", an errno's text);
+  // "" while nothing went wrong, or when the reason is not known.
+  const std::string& problem() const { return problem_; }
+  // Whether commit() failed because the file was changed or replaced after it was read.
+  bool changedSinceRead() const { return changed_; }
+  // The stamp of the file as it was read; nothing when there was none.
+  const std::optional<FileStamp>& read() const { return read_; }
+  // The stamp of the file commit() put in place; nothing before that.
+  const std::optional<FileStamp>& written() const { return written_; }
 
  private:
   void discard();
+  bool fail(std::string why);
 
   std::filesystem::path target_;
   std::filesystem::path temp_;
@@ -55,6 +72,11 @@ class FileReplace {
   uid_t owner_ = 0;
   gid_t group_ = 0;
   std::string content_;
+  std::size_t cap_;
+  std::optional<FileStamp> read_;  // the file as it was read; nothing when there was none
+  std::optional<FileStamp> written_;
+  std::string problem_;
+  bool changed_ = false;
 };
 
 }  // namespace trelk

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/readfile.h"
 #include "tests/store_fixture.h"
 
 namespace trelk {
@@ -195,6 +196,56 @@ TEST_F(BestTimesTest, RegressionDashCachedByAListingRanksAsEmpty) {
   listbesttimes(ini);
   EXPECT_EQ(savebesttime(ini, "00:02:00", "Al", "today"), 2);
   EXPECT_EQ(listbesttimes(ini)[1], "Al with 00:02:00 on today");
+}
+
+// A trelk.ini just under the read cap grew past it on a win: the game wrote a file it then read
+// as missing, dropped the old first place and showed a bold rank over a table of dashes.
+struct CapCase {
+  const char* name;
+  int (*act)(IniMod& ini);  // gives what the game was told: a rank, or 1 for a stored value
+};
+void PrintTo(const CapCase& c, std::ostream* out) { *out << c.name; }
+
+class NearTheCap : public BestTimesTest, public testing::WithParamInterface<CapCase> {};
+
+TEST_P(NearTheCap, RegressionAWriteThatWouldPassTheCapIsRefusedAndTheFileKept) {
+  std::string before = table(kFull);
+  before.insert(0, "; " + std::string(kMaxSettingsBytes - 10 - before.size() - 3, '.') + "\n");
+  ASSERT_EQ(before.size(), kMaxSettingsBytes - 10);
+  writeFile(path, before);
+  EXPECT_EQ(GetParam().act(ini), 0);
+  EXPECT_TRUE(readFile(path) == before) << "the file changed";
+  EXPECT_EQ(listbesttimes(ini), (Texts{"N1 with 00:01:00 on D1", "N2 with 00:02:00 on D2", "N3 with 00:03:00 on D3",
+                                       "N4 with 00:04:00 on D4", "N5 with 00:05:00 on D5"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NearTheCap,
+    testing::Values(CapCase{"win", [](IniMod& ini) { return savebesttime(ini, "00:00:30", "Annabelle", "13/12/2026"); }},
+                    CapCase{"newKey", [](IniMod& ini) { return int{ini.storeini("Sounds", "sounds", "True")}; }},
+                    CapCase{"batchOfWrites",
+                            [](IniMod& ini) {
+                              IniBatch batch(ini);
+                              ini.storeini("First", "name", "N1");  // fits alone
+                              ini.storeini("Pegcolor", "pegcolor", "2");
+                              return batch.commit() ? 1 : 0;
+                            }}),
+    [](const testing::TestParamInfo<CapCase>& info) { return std::string(info.param.name); });
+
+// A trelk.ini replaced while the game ran was overwritten at the next win from the values the
+// game had cached of the old one: every swapped-in best time was lost.
+TEST_F(BestTimesTest, RegressionAWinAfterTheFileWasReplacedFilesIntoTheNewTable) {
+  writeFile(path, table(kFull));
+  ASSERT_EQ(listbesttimes(ini)[0], "N1 with 00:01:00 on D1");
+  std::string swapped = table({"00:00:10", "00:00:20", "00:00:30", "00:00:40", "00:00:50"});
+  for (std::size_t at = 0; (at = swapped.find("=N", at)) != std::string::npos;) swapped[++at] = 'S';
+  writeFile(dir / "swapped.ini", swapped);
+  std::filesystem::rename(dir / "swapped.ini", path);
+
+  EXPECT_EQ(savebesttime(ini, "00:00:15", "Al", "today"), 2);
+  EXPECT_EQ(listbesttimes(ini), (Texts{"S1 with 00:00:10 on D1", "Al with 00:00:15 on today",
+                                       "S2 with 00:00:20 on D2", "S3 with 00:00:30 on D3",
+                                       "S4 with 00:00:40 on D4"}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "store/readfile.h"
 #include "tests/store_fixture.h"
 
@@ -170,11 +172,13 @@ TEST(IniModBatch, GivesWhatSeparateWritesGive) {
     const char* name;
     std::string before;  // "" : no file
     std::vector<Write> writes;
+    bool refusedWhole = false;  // the batch puts nothing in place
   } cases[] = {
       {"newFile", "", {{"Player", "name", "Al"}, {"ID", "ID", "True"}, {"Player", "Name", "Bo"}}},
       {"refusals", "[Player]\rname=Al\r", {{"Player", "name", " "}, {"a]b", "k", "1"}, {"ID", "k=1", "x"}, {"ID", "ID", "0"}}},
-      // The second write takes the file past the cap, so the third gives 0.
-      {"pastTheCap", atTheCap, {{"Player", "name", "Bo"}, {"ID", "ID", "True"}, {"Sounds", "sounds", "False"}}},
+      // The second and third writes would take the file past the cap, so they give 0; the
+      // batch then leaves the file as it was rather than make half of its writes.
+      {"pastTheCap", atTheCap, {{"Player", "name", "Bo"}, {"ID", "ID", "True"}, {"Sounds", "sounds", "False"}}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,9 +195,9 @@ TEST(IniModBatch, GivesWhatSeparateWritesGive) {
     for (const Write& w : c.writes) alone.push_back(separate.storeini(w.section, w.key, w.value));
     batched.beginbatch();
     for (const Write& w : c.writes) together.push_back(batched.storeini(w.section, w.key, w.value));
-    EXPECT_TRUE(batched.endbatch());
+    EXPECT_EQ(batched.endbatch(), !c.refusedWhole);
     EXPECT_EQ(together, alone);
-    EXPECT_TRUE(readFile(dir / "batched.ini") == readFile(dir / "separate.ini"));
+    EXPECT_TRUE(readFile(dir / "batched.ini") == (c.refusedWhole ? c.before : readFile(dir / "separate.ini")));
   }
 }
 
@@ -227,6 +231,44 @@ TEST_F(IniModTest, FailedBatchLeavesTheFileAndForgetsItsWrites) {
   EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"trelk.ini"});
   EXPECT_EQ(ini.readini("Player", "name", ""), "Al");
   EXPECT_EQ(ini.readini("ID", "ID", "True"), "True");
+}
+
+// A write that could not be made is told once, with the file and why; a refused name or value,
+// or a write that was made, tells nothing.
+TEST_F(IniModTest, AFailedWriteSaysWhyOnce) {
+  struct Case {
+    const char* name;
+    void (*setup)(const std::filesystem::path& path);
+    bool batched;
+    const char* value;
+    const char* why;  // "" for nothing to tell
+  } const cases[] = {
+      {"readOnly", [](const std::filesystem::path& p) { std::filesystem::permissions(p, std::filesystem::perms::owner_read); },
+       false, "Bob", "read-only"},
+      {"readOnlyBatch", [](const std::filesystem::path& p) { std::filesystem::permissions(p, std::filesystem::perms::owner_read); },
+       true, "Bob", "read-only"},
+      {"overTheCap", [](const std::filesystem::path& p) { std::filesystem::resize_file(p, kMaxSettingsBytes - 4); },
+       true, "Bob", "would grow past 16 MiB"},
+      {"diskFull", nullptr, true, "Bob", "File too large"},
+      {"refusedValue", nullptr, false, "Bo\nb", ""},
+      {"written", nullptr, false, "Bob", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path);
+    file("[Player]\nname=Al\n");
+    if (c.setup) c.setup(path);
+    {
+      std::optional<test::FileSizeLimit> full;
+      if (c.name == std::string_view("diskFull")) full.emplace(8);
+      std::optional<IniBatch> batch;
+      if (c.batched) batch.emplace(ini);
+      ini.storeini("Player", "name", c.value);
+      ini.storeini("ID", "ID", "True");
+    }
+    EXPECT_EQ(ini.takeProblem(), c.why[0] ? path.string() + ": " + c.why : "");
+    EXPECT_EQ(ini.takeProblem(), "");
+  }
 }
 
 // Writes left the cache alone, so a read after a write gave the value from before it.

@@ -15,6 +15,7 @@
 #include <random>
 
 #include "store/inimod.h"
+#include "store/movelogfile.h"
 #include "store/readfile.h"
 #include "tests/store_fixture.h"
 
@@ -321,12 +322,12 @@ INSTANTIATE_TEST_SUITE_P(
                   kReadOnly, "[Player]\nname=Al\n", 0, "[Player]\nname=Al\n"}),
     [](const testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
 
-// Root may write any file, as root may; the replacement stays the player's.
+// Root may write another user's file, as root may; the replacement stays the player's.
 TEST(ProfileWriteAsRoot, KeepsTheOwnerAndGroup) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file another user's";
   TempDir dir;
   writeFile(dir / "trelk.ini", "[Player]\nname=Al\n");
-  fs::permissions(dir / "trelk.ini", fs::perms::owner_read);
+  fs::permissions(dir / "trelk.ini", kOwnerRw);
   test::giveToPlayer(dir.path());
   EXPECT_EQ(profileWrite(dir / "trelk.ini", "Player", "name", "Bob"), 1);
   EXPECT_EQ(readFile(dir / "trelk.ini"), "[Player]\nname=Bob\n");
@@ -334,7 +335,75 @@ TEST(ProfileWriteAsRoot, KeepsTheOwnerAndGroup) {
   ASSERT_EQ(::stat((dir / "trelk.ini").c_str(), &info), 0);
   EXPECT_EQ(info.st_uid, test::kPlayerUid);
   EXPECT_EQ(info.st_gid, test::kPlayerGid);
-  EXPECT_EQ(info.st_mode & 07777, 0400u);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+// Run as root, a trelk.ini or moves.txt the player had made read-only was replaced: the
+// access check passes for root whatever the mode. Each row writes as this process's user.
+TEST(ProfileWriteReadOnly, RegressionAFileWithoutWriteBitsStaysSoForRootToo) {
+  struct Case {
+    const char* name;
+    const char* file;
+    fs::perms mode;
+    int (*write)(const fs::path& path);
+  } const cases[] = {
+      {"profileWrite", "trelk.ini", kReadOnly,
+       [](const fs::path& path) { return profileWrite(path, "Player", "name", "Bob"); }},
+      {"ownerReadOnly", "trelk.ini", fs::perms::owner_read,
+       [](const fs::path& path) { return profileWrite(path, "Player", "name", "Bob"); }},
+      {"settingsStore", "trelk.ini", kReadOnly,
+       [](const fs::path& path) {
+         IniMod ini;
+         ini.setinifile(path);
+         return int{ini.storeini("Player", "name", "Bob")};
+       }},
+      {"moveLog", "moves.txt", kReadOnly,
+       [](const fs::path& path) {
+         MoveLogFile log(path.parent_path());
+         log.writeMoves("Player", "Bob");
+         return readFile(path).find("Bob") == std::string::npos ? 0 : 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path path = dir / c.file;
+    writeFile(path, "[Player]\nname=Al\n[Moves]\n");
+    fs::permissions(path, c.mode);
+    EXPECT_EQ(c.write(path), 0);
+    EXPECT_EQ(readFile(path), "[Player]\nname=Al\n[Moves]\n");
+    EXPECT_EQ(fs::status(path).permissions(), c.mode);
+    EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{c.file});
+  }
+}
+
+// A trelk.ini replaced by another program between the read and the replace was overwritten
+// with content made from the old one.
+TEST(ProfileEditChangedBehindIt, RegressionTheWritesGoOntoTheFileAsItIsNow) {
+  struct Case {
+    const char* name;
+    void (*change)(const fs::path& path);
+  } const cases[] = {
+      {"replaced",
+       [](const fs::path& path) {
+         writeFile(path.parent_path() / "new.ini", "[ID]\nID=1\n[Player]\nname=Al\n");
+         fs::rename(path.parent_path() / "new.ini", path);
+       }},
+      {"editedInPlace", [](const fs::path& path) { writeFile(path, "[ID]\nID=1\n[Player]\nname=Al\n"); }},
+      {"made", [](const fs::path& path) { writeFile(path, "[ID]\nID=1\n[Player]\nname=Al\n"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path path = dir / "trelk.ini";
+    if (c.name != "made"sv) writeFile(path, "[Player]\nname=Al\n");
+    ProfileEdit edit(path);
+    ASSERT_EQ(edit.write("Player", "name", "Bob"), 1);
+    c.change(path);
+    EXPECT_TRUE(edit.commit());
+    EXPECT_EQ(readFile(path), "[ID]\nID=1\n[Player]\nname=Bob\n");
+    EXPECT_EQ(test::entries(dir.path()), std::vector<std::string>{"trelk.ini"});
+  }
 }
 
 // What is not a regular settings file within its cap reads as missing and is never replaced;

@@ -110,6 +110,15 @@ void App::unloadBoard() {
   unload(main_);
 }
 
+void App::reportUnwritten(const char* what) {
+  const std::string why = ini_.takeProblem();
+  if (why.empty()) return;
+  std::string line = std::string("trelk: ") + what + ": " + why;
+  if (line == reported_) return;
+  std::fprintf(stderr, "%s\n", line.c_str());
+  reported_ = std::move(line);
+}
+
 void App::start() {
   const Places places = settlePlaces(toPath(env_.programDir), toPath(env_.dataDir));
   if (!places.problem.empty()) std::fprintf(stderr, "%s\n", places.problem.c_str());
@@ -136,6 +145,7 @@ void App::nameClosed() {
 
 void App::nameEntered(const QString& text) {
   const std::string name = setplayername(ini_, settings_, text.toStdString());
+  reportUnwritten("the name will not be saved");
   if (nameme_) nameme_->showName(QString::fromStdString(name));
   if (nameme_) nameme_->hide();
   // Renamed from the options window, the player goes back there, not to a new start.
@@ -231,12 +241,14 @@ void App::bestTimesClosed() {
 }
 
 void App::clearBestTimes() {
-  if (hiscore_) hiscore_->showTimes({});
-  clearbesttimes(ini_);
+  if (!clearbesttimes(ini_)) reportUnwritten("the best times were not cleared");
+  // An empty table when the file kept its times would be a lie.
+  if (hiscore_) hiscore_->showFile();
 }
 
 void App::optionsClosed() {
   writesettings(ini_, settings_);
+  reportUnwritten("the settings will not be saved");
   if (options_) options_->hide();
   show(main_);
   unload(options_);
@@ -285,6 +297,7 @@ void App::boardDisabled() {
 void App::won() {
   unloadBoard();
   const int rank = savebesttime(ini_, game_.clock().elapsed, settings_.playername, env_.today().toStdString());
+  reportUnwritten("the best time will not be saved");
   show(hiscore_);
   if (rank > 0) hiscore_->setBold(rank);
 }

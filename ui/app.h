@@ -135,6 +135,9 @@ class App : public QObject, private EndListener {
   template <class W>
   void unload(QPointer<W>& window);
   void unloadBoard();
+  // Says on stderr, in one line, that `what` failed and why, when the settings file could not
+  // be written; the same line is not said twice in a row.
+  void reportUnwritten(const char* what);
 
   // The ends of a game lead on to other windows.
   void stuckOfferShown() override;
@@ -147,6 +150,7 @@ class App : public QObject, private EndListener {
   MoveLogFile moveLog_;
   Game game_;
   bool renaming_ = false;
+  std::string reported_;  // the last line reportUnwritten said
 
   QPointer<Title> title_;
   QPointer<Nameme> nameme_;

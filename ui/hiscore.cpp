@@ -38,6 +38,10 @@ Hiscore::Hiscore(App& app) : PictureWindow("hiscore", QStringLiteral("Best Times
 void Hiscore::load() {
   centre();
   shape();
+  showFile();
+}
+
+void Hiscore::showFile() {
   QStringList texts;
   for (const std::string& text : listbesttimes(app_.ini())) texts << QString::fromStdString(text);
   showTimes(texts);

@@ -16,6 +16,8 @@ class Hiscore : public PictureWindow {
  public:
   explicit Hiscore(App& app);
   void load();
+  // Shows the ranks the settings file holds, read afresh.
+  void showFile();
   // One text per rank; missing ones are empty.
   void showTimes(const QStringList& texts);
   // Rank 1 to 5 in bold type.
