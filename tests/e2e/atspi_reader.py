@@ -13,7 +13,8 @@ on stdin and answers each with one JSON line on stdout:
                          {"ok": false, "error"} while the program is not on the bus
     {"op": "press", "path": [NAME...]}
                       -> does the first action ("press", "toggle", "click") of the node reached
-                         from the application by the children named PATH in turn
+                         from the application by the children named PATH in turn (an element
+                         {"role": ROLE} is the first child of that role)
 """
 
 import json
@@ -83,17 +84,20 @@ def press(app, path):
         found = None
         for i in range(node.childCount):
             child = node.getChildAtIndex(i)
-            if child is not None and (child.name or "") == name:
+            if child is None:
+                continue
+            if (child.getRoleName() == name["role"]) if isinstance(name, dict) else (child.name or "") == name:
                 found = child
                 break
         if found is None:
             raise LookupError(f"no child named {name!r} under {node.name!r}")
         node = found
     names = actions_of(node)
+    lower = [n.lower() for n in names]
     for wanted in PRESS:
-        if wanted in names:
-            node.queryAction().doAction(names.index(wanted))
-            return wanted
+        if wanted in lower:
+            node.queryAction().doAction(lower.index(wanted))
+            return names[lower.index(wanted)]
     raise LookupError(f"{path[-1]!r} has no press action, only {names}")
 
 

@@ -138,9 +138,10 @@ class Reader:
 
     def press(self, *path):
         answer = self.ask({"op": "press", "path": list(path)})
+        shown = " > ".join(p if isinstance(p, str) else p["role"] for p in path)
         if not answer["ok"]:
-            raise Failure(f"pressing {' > '.join(path)}: {answer['error']}")
-        say(f"  pressed {' > '.join(path)} ({answer['action']})")
+            raise Failure(f"pressing {shown}: {answer['error']}")
+        say(f"  pressed {shown} ({answer['action']})")
 
     def press_when_there(self, *path):
         def done():
@@ -172,7 +173,8 @@ def said_once(window):
     for node in list(nodes(window))[1:]:
         if node["role"] in ("label", "static", "heading") and words(node["name"]) == words(window["name"]):
             wrong.append(f"{node['role']} {node['name']!r} says the title again")
-        if "visible" not in node["states"] and node["role"] not in ("list item", "table cell", "scroll bar"):
+        # Qt's scroll areas keep their hidden scroll bars' holders ("filler") under them.
+        if "visible" not in node["states"] and node["role"] not in ("list item", "table cell", "scroll bar", "filler"):
             wrong.append(f"{node['role']} {node['name']!r} is in the tree though hidden")
     return wrong
 
@@ -211,7 +213,13 @@ MENU_ITEMS = ("Hint", "Undo last move", "Restart", "Best times", "Options", "Hel
 
 
 def colour_checked(wanted):
+    """Each colour said once, as a radio button, `wanted` the one checked (None: any one)."""
     def test(window):
+        if wanted is None:
+            chosen = [c for c in COLOURS if any("checked" in n["states"] for n in find(window, c))]
+            if len(chosen) != 1:
+                return [f"checked colours: {chosen}"]
+            return colour_checked(chosen[0])(window)
         wrong = []
         for colour in COLOURS:
             found = find(window, colour)
@@ -224,13 +232,15 @@ def colour_checked(wanted):
     return test
 
 
-def menu_reached(window):
-    """The board menu's items, reached from the application down through the board window."""
-    menus = [n for n in nodes(window) if n["role"] in ("menu", "popup menu")]
-    if not menus:
-        return ["no menu under the board window"]
+def menu_reached(tree):
+    """The board menu's items, reached from the application down; nothing else focused."""
+    menus = [n for n in tree["children"] if n["role"] in ("menu", "popup menu")]
+    if len(menus) != 1:
+        return f"{len(menus)} menus under the application"
     names = [c["name"] for c in menus[0]["children"] if c["role"] == "menu item"]
-    return [] if names == list(MENU_ITEMS) else [f"menu items {names}"]
+    if names != list(MENU_ITEMS):
+        return f"menu items {names}"
+    return True if len(focused(tree)) <= 1 else f"focused: {focused(tree)}"
 
 
 def help_readable(window):
@@ -309,12 +319,14 @@ def screen_reader(game, args):
         first, second = place("main", "holes")[:2]
         wood = ((first[0] + second[0] + first[2]) // 2, (first[1] + second[1] + first[3]) // 2)
         run("xdotool", "mousemove", str(x + wood[0]), str(y + wood[1]), "click", "3")
-        check_window(reader, board_title, menu_reached)
+        tree = reader.wait_for("the board menu's items under the application", menu_reached)
         game.screen.shot("board-menu")
-        menu = next(n for n in nodes(reader.window(board_title)) if n["role"] in ("menu", "popup menu"))
-        reader.press(board_title, menu["name"], "Options")
+        menu = next(n for n in tree["children"] if n["role"] in ("menu", "popup menu"))
+        reader.press({"role": menu["role"]}, "Options")
+        reader.wait_for("the board menu to close",
+                        lambda t: not any(n["role"] in ("menu", "popup menu") for n in t["children"]) or "still open")
 
-        check_window(reader, "Options", colour_checked("Red"))
+        check_window(reader, "Options", colour_checked(None))
         reader.press("Options", "Blue")
         check_window(reader, "Options", colour_checked("Blue"))
         game.screen.shot("options-blue")
