@@ -21,6 +21,7 @@ test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils python3 valgrind
   openbox weston
+  dbus at-spi2-core python3-pyatspi
   clang libclang-rt-dev
   desktop-file-utils appstream
   dpkg-dev file lintian

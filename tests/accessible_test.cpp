@@ -2,9 +2,12 @@
 // What a screen reader finds in the windows, walked as it walks them: from a window's interface
 // down through its children, each control by its name, pressed through its action.
 #include <QAccessible>
+#include <QListWidget>
+#include <QMenu>
 #include <map>
 
 #include "tests/gui_fixture.h"
+#include "ui/boardmenu.h"
 
 namespace trelk::test {
 namespace {
@@ -56,6 +59,63 @@ class ScreenReader : public GuiTest {
     flush();
   }
 
+  // `root` and every interface under it, depth first.
+  static std::vector<QAccessibleInterface*> nodes(QAccessibleInterface* root) {
+    std::vector<QAccessibleInterface*> out;
+    std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
+      out.push_back(node);
+      for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i)) visit(child);
+    };
+    if (root) visit(root);
+    return out;
+  }
+
+  // Whether going up from `node` leads to the application, each parent listing the child it
+  // was reached from, as a reader walking down would find it.
+  static bool reachedFromApplication(QAccessibleInterface* node) {
+    for (int depth = 0; node && depth < 20; ++depth) {
+      if (node->role() == QAccessible::Application) return true;
+      QAccessibleInterface* parent = node->parent();
+      if (!parent || parent->indexOfChild(node) < 0) return false;
+      node = parent;
+    }
+    return false;
+  }
+
+  // What in the tree of `window`, itself included, says it has the keyboard.
+  static QStringList focused(QWidget* window) {
+    QStringList out;
+    for (QAccessibleInterface* node : nodes(QAccessible::queryAccessibleInterface(window)))
+      if (node->state().focused) {
+        const QString name = node->text(QAccessible::Name);
+        out << (name.isEmpty() ? QStringLiteral("role %1").arg(node->role()) : name);
+      }
+    return out;
+  }
+
+  // A reader hears the window's title once and nothing that is not shown: no caption in its
+  // tree says the title again, and no control in it is hidden.
+  static void expectSaidOnce(QWidget* window) {
+    ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(window->objectName().toStdString());
+    const auto words = [](QString text) {
+      while (text.endsWith(u'.') || text.endsWith(u'?')) text.chop(1);
+      return text.trimmed().toCaseFolded();
+    };
+    const QString title = QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name);
+    EXPECT_FALSE(title.isEmpty());
+    for (QAccessibleInterface* node : nodes(QAccessible::queryAccessibleInterface(window))) {
+      const QString name = node->text(QAccessible::Name);
+      if (node->object() == window) continue;
+      if (node->role() == QAccessible::StaticText || node->role() == QAccessible::Window) {
+        EXPECT_NE(words(name), words(title)) << name.toStdString();
+      }
+      if (auto* w = qobject_cast<QWidget*>(node->object())) {
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString() << " " << name.toStdString();
+      }
+    }
+  }
 };
 
 TEST_F(ScreenReader, BoardHasEachControlOnceByNameAndRoleAndNoShadow) {
@@ -213,6 +273,160 @@ TEST_F(ScreenReader, RolesSetAfterTheFirstQuestionAreHeard) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(child(boardWindow(), "Timelbl"))->role(), QAccessible::StaticText);
   clickLabel(boardWindow(), "Label5");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(child(app->options(), "Label6"))->role(), QAccessible::CheckBox);
+}
+
+// The board's menu sent focus events for its items, but the board did not list the menu among
+// its children: nothing led a reader from the application down to the items. And an item
+// pressed by a reader left the menu open over the window it opened.
+TEST_F(ScreenReader, TheBoardMenuIsReachedFromTheApplicationAndPressed) {
+  toBoard(3);
+  BoardMenu* menu = BoardMenu::open(*boardWindow(), *app, boardWindow()->mapToGlobal(QPoint(60, 60)));
+  ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }));
+  const auto items = [] {
+    QStringList out;
+    for (QAccessibleInterface* node : nodes(QAccessible::queryAccessibleInterface(qApp)))
+      if (node->role() == QAccessible::MenuItem) out << node->text(QAccessible::Name);
+    return out;
+  };
+  EXPECT_EQ(items(), QStringList({"Hint", "Undo last move", "Restart", "Best times", "Options", "Help", "Exit"}));
+  for (QAction* action : menu->actions()) {
+    SCOPED_TRACE(action->text().toStdString());
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(action);
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(reachedFromApplication(node));
+  }
+  // A press closes the menu, as a click does, and the menu leaves the board's tree.
+  QPointer<QMenu> pressed(menu);
+  QAccessibleInterface* options = QAccessible::queryAccessibleInterface(menu->actions().at(4));
+  ASSERT_EQ(options->text(QAccessible::Name), "Options");
+  options->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  flush();
+  ASSERT_NE(app->options(), nullptr);
+  EXPECT_TRUE(app->options()->isVisible());
+  EXPECT_TRUE(pressed.isNull() || !pressed->isVisible());
+  EXPECT_EQ(items(), QStringList());
+}
+
+// The help's text had no name, was not where the keyboard went, and its caret did not move, so
+// a reader could not read it line by line.
+TEST_F(ScreenReader, TheHelpTextIsNamedFocusedAndReadAtItsCaret) {
+  writeFile(dir / "help.rtf", "{\\rtf1\\ansi {\\b How to play}\\par Jump a peg over its neighbour.}");
+  toBoard(3);
+  clickLabel(boardWindow(), "Label3");
+  ASSERT_NE(app->help(), nullptr);
+  app->help()->activateWindow();
+  ASSERT_TRUE(waitFor([&] { return app->help()->isActiveWindow(); }));
+  QAccessibleInterface* text = find(app->help(), "Help text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->state().focusable);
+  EXPECT_EQ(focused(app->help()), QStringList{"Help text"}) << focused(app->help()).join(", ").toStdString();
+  QAccessibleTextInterface* reading = text->textInterface();
+  ASSERT_NE(reading, nullptr);
+  const auto lineAtCaret = [reading] {
+    int start = 0, end = 0;
+    return reading->textAtOffset(reading->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+  };
+  EXPECT_EQ(lineAtCaret(), "How to play");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(lineAtCaret(), "Jump a peg over its neighbour.");
+  // Esc still closes the window from the text.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  flush();
+  EXPECT_EQ(app->help(), nullptr);
+}
+
+// Captions said a window's title again ("Quit?", "Best Times", "Your name..."), and hidden
+// labels stayed in the tree: "GO!" after the count-in and the names of the colours not chosen.
+TEST_F(ScreenReader, EachWindowSaysItsTitleOnceAndNothingHidden) {
+  app->start();
+  app->splashDone();
+  flush();
+  expectSaidOnce(app->nameme());
+  QTest::keyClick(child(app->nameme(), "Text1"), Qt::Key_Return);
+  flush();
+  expectSaidOnce(app->menu());
+  click(app->menu()->spot(2));
+  for (int i = 0; i < 4; ++i) app->game().countdownTick(now += 2);
+  flush();
+  ASSERT_TRUE(child(boardWindow(), "Label14")->isHidden());
+  expectSaidOnce(boardWindow());
+  clickLabel(boardWindow(), "Label5");
+  expectSaidOnce(app->options());
+  app->openAbout();
+  flush();
+  expectSaidOnce(app->about());
+  app->aboutClosed();
+  app->optionsClosed();
+  app->openBestTimes();
+  flush();
+  expectSaidOnce(app->hiscore());
+  app->bestTimesClosed();
+  app->askQuit();
+  flush();
+  expectSaidOnce(app->message());
+}
+
+// The chosen colour was a caption beside five plain buttons; it is the checked one of the five.
+TEST_F(ScreenReader, TheChosenColourIsTheCheckedOne) {
+  toBoard(3);
+  clickLabel(boardWindow(), "Label5");
+  const QStringList colours{"Red", "Orange", "Purple", "Blue", "Green"};
+  const auto checked = [&] {
+    const Tree tree = walk(app->options());
+    QStringList out;
+    for (const QString& colour : colours) {
+      EXPECT_EQ(tree.count.count(colour) ? tree.count.at(colour) : 0, 1) << colour.toStdString();
+      if (!tree.byName.count(colour)) continue;
+      QAccessibleInterface* node = tree.byName.at(colour);
+      EXPECT_EQ(node->role(), QAccessible::RadioButton) << colour.toStdString();
+      EXPECT_TRUE(node->state().checkable) << colour.toStdString();
+      if (node->state().checked) out << colour;
+    }
+    return out;
+  };
+  EXPECT_EQ(checked(), QStringList{colours[app->settings().pegcolor - 1]});
+  ASSERT_NE(app->settings().pegcolor, 4);
+  press(app->options(), "Blue");
+  EXPECT_EQ(app->settings().pegcolor, 4);
+  EXPECT_EQ(checked(), QStringList{"Blue"});
+}
+
+// The board window, its ringed hole and the move list's current line all said they had the
+// keyboard at once.
+TEST_F(ScreenReader, OneThingHasTheKeyboardAtATime) {
+  toBoard(3);
+  boardWindow()->activateWindow();
+  ASSERT_TRUE(waitFor([&] { return boardWindow()->isActiveWindow(); }));
+  press(boardWindow(), "Peg 2");
+  press(boardWindow(), "Hole 4");
+  ASSERT_EQ(app->game().history().movecount, 1);
+  auto* list = child<QListWidget>(boardWindow(), "List1");
+  ASSERT_NE(list, nullptr);
+  click(list->viewport(), list->visualItemRect(list->item(0)).center());
+  QTest::keyClick(boardWindow(), Qt::Key_Right);
+  EXPECT_EQ(focused(boardWindow()).size(), 1) << focused(boardWindow()).join(", ").toStdString();
+  EXPECT_TRUE(focused(boardWindow()).value(0).startsWith("Hole ") || focused(boardWindow()).value(0).startsWith("Peg "))
+      << focused(boardWindow()).join(", ").toStdString();
+}
+
+// The version and the copyright were only pixels of the about window's picture.
+TEST_F(ScreenReader, TheAboutWindowReadsItsVersionAndCopyright) {
+  toBoard(3);
+  clickLabel(boardWindow(), "Label5");
+  app->openAbout();
+  flush();
+  const Tree tree = walk(app->about());
+  for (const QString& line : {QStringLiteral("Version " TRELK_VERSION), QStringLiteral("\u00a9 " TRELK_COPYRIGHT)}) {
+    SCOPED_TRACE(line.toStdString());
+    ASSERT_EQ(tree.count.count(line), 1u);
+    EXPECT_EQ(tree.byName.at(line)->role(), QAccessible::StaticText);
+  }
+  // The lines take no clicks: a click on them still leads back.
+  QWidget* version = child(app->about(), "Version");
+  ASSERT_NE(version, nullptr);
+  QTest::mouseClick(app->about()->windowHandle(), Qt::LeftButton, {}, version->geometry().center());
+  flush();
+  EXPECT_EQ(app->about(), nullptr);
 }
 
 }  // namespace

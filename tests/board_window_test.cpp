@@ -259,7 +259,8 @@ TEST_F(BoardWindow, MoveListIsTheTranscriptWithTheNewestLineSelected) {
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->item(0)->text(), "Peg 3 to hole 1");
   EXPECT_EQ(list->item(1)->text(), "Move undone");
-  EXPECT_EQ(list->currentRow(), 1);
+  ASSERT_EQ(list->selectedItems().size(), 1);
+  EXPECT_EQ(list->selectedItems()[0], list->item(1));
   clickLabel(boardWindow(), "Label9");
   EXPECT_EQ(list->count(), 0);
 }

@@ -5,6 +5,7 @@
 
 #include "assets/art.h"
 #include "layout/windows.h"
+#include "ui/accessible.h"
 #include "ui/app.h"
 #include "ui/clickspot.h"
 #include "ui/twips.h"
@@ -16,6 +17,10 @@ About::About(App& app) : PictureWindow("about", QStringLiteral("About Trelk"), l
   auto* panel = new ClickSpot(this, QStringLiteral("Label1"), twipRect(layout::about::kPanel));
   panel->setAccessibleName(QStringLiteral("Back to options"));
   connect(panel, &ClickSpot::clicked, &app, &App::aboutClosed);
+  // What the panel's picture says, for screen readers.
+  const QRect lines = twipRect(layout::about::kPanel);
+  addReadableText(this, "Version", QStringLiteral("Version " TRELK_VERSION), lines);
+  addReadableText(this, "Copyright", QStringLiteral("\u00a9 " TRELK_COPYRIGHT), lines);
   addKeys({{Qt::Key_Escape, [&app] { app.aboutClosed(); }}});
   connect(this, &PictureWindow::closeRequested, &app, &App::aboutClosed);
 }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessible.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <functional>
 
@@ -15,15 +19,77 @@ namespace trelk {
 namespace {
 
 const char* const kUnheard = "trelkUnheard";
+const char* const kReadable = "trelkReadable";
 
-bool heard(const QWidget* w) {
-  return !w->isWindow() && !qobject_cast<const QMenu*>(w) && !w->property(kUnheard).toBool();
+// A caption's words without the dots or question mark it ends in.
+QString words(QString text) {
+  while (!text.isEmpty() && (text.back() == u'.' || text.back() == u'?' || text.back().isSpace())) text.chop(1);
+  return text.trimmed().toCaseFolded();
 }
 
-// A window, whose shadows and spots on green are not among its children.
+// A reader hears a window's title when it enters the window: a caption saying it again, a
+// hidden control and a shadow would each be heard besides.
+bool heard(const QWidget* w, const QString& title) {
+  if (w->isHidden() || w->property(kUnheard).toBool() || w->isWindow()) return false;
+  if (auto* label = qobject_cast<const QLabel*>(w); label && !qobject_cast<const ActionLabel*>(w))
+    return words(label->text()) != words(title);
+  return true;
+}
+
+// Whether `node` or anything under it says it has the keyboard.
+bool claimsFocus(QAccessibleInterface* node) {
+  if (!node) return false;
+  if (node->state().focused) return true;
+  for (int i = 0; i < node->childCount(); ++i)
+    if (claimsFocus(node->child(i))) return true;
+  return false;
+}
+
+// The application, whose children are its windows and its popped-up menus. Qt leaves the
+// menus out, though a menu names the application as its parent: nothing led from the
+// application to the board menu's items, whose focus a reader was told of.
+class AppInterface : public QAccessibleApplication {
+ public:
+  int childCount() const override { return QAccessibleApplication::childCount() + static_cast<int>(menus().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const int windows = QAccessibleApplication::childCount();
+    if (index < windows) return QAccessibleApplication::child(index);
+    const QList<QMenu*> shown = menus();
+    return index - windows < shown.size() ? QAccessible::queryAccessibleInterface(shown[index - windows]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const int window = QAccessibleApplication::indexOfChild(child);
+    if (window >= 0 || !child) return window;
+    const auto menu = static_cast<int>(menus().indexOf(qobject_cast<QMenu*>(child->object())));
+    return menu < 0 ? -1 : QAccessibleApplication::childCount() + menu;
+  }
+
+ private:
+  static QList<QMenu*> menus() {
+    QList<QMenu*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) out.append(menu);
+    return out;
+  }
+};
+
+// A window, whose shadows and spots on green are not among its children. It is the focused
+// object only while none of its controls is: the window holds Qt's focus and passes the keys
+// to its ringed control, which a reader should hear as the focused one.
 class WindowInterface : public QAccessibleWidget {
  public:
   explicit WindowInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (s.focused)
+      for (QWidget* w : children())
+        if (claimsFocus(QAccessible::queryAccessibleInterface(w))) {
+          s.focused = false;
+          break;
+        }
+    return s;
+  }
 
   int childCount() const override { return static_cast<int>(children().size()); }
   QAccessibleInterface* child(int index) const override {
@@ -38,7 +104,7 @@ class WindowInterface : public QAccessibleWidget {
   QList<QWidget*> children() const {
     QList<QWidget*> out;
     for (QObject* o : widget()->children())
-      if (auto* w = qobject_cast<QWidget*>(o); w && heard(w)) out.append(w);
+      if (auto* w = qobject_cast<QWidget*>(o); w && heard(w, widget()->windowTitle())) out.append(w);
     return out;
   }
 };
@@ -95,9 +161,22 @@ class HoleInterface : public PressInterface {
   HoleBox* hole_;
 };
 
+// A spot; one of a group of choices is a radio button, checked while chosen.
 class SpotInterface : public PressInterface {
  public:
   explicit SpotInterface(ClickSpot* spot) : PressInterface(spot, [spot] { spot->press(); }), spot_(spot) {}
+
+  QAccessible::Role role() const override {
+    return spot_->isChoice() ? QAccessible::RadioButton : PressInterface::role();
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = PressInterface::state();
+    if (spot_->isChoice()) {
+      s.checkable = true;
+      s.checked = spot_->isChosen();
+    }
+    return s;
+  }
 
  protected:
   bool ringable() const override { return spot_->ringable(); }
@@ -105,6 +184,18 @@ class SpotInterface : public PressInterface {
 
  private:
   ClickSpot* spot_;
+};
+
+// The pane a scroll area shows its content in. It follows the area's focus, so Qt says it has
+// the keyboard whenever the area has: the help's text was heard focused twice.
+class ViewportInterface : public QAccessibleWidget {
+ public:
+  explicit ViewportInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focused = false;
+    return s;
+  }
 };
 
 // An action label: named by its text; a switch is a check box and toggles when pressed.
@@ -140,12 +231,16 @@ class LabelInterface : public PressInterface {
 };
 
 QAccessibleInterface* describe(const QString&, QObject* object) {
+  if (object && object == qApp) return new AppInterface;
   auto* w = qobject_cast<QWidget*>(object);
   if (!w) return nullptr;
   if (auto* window = qobject_cast<PictureWindow*>(w)) return new WindowInterface(window);
   if (auto* hole = qobject_cast<HoleBox*>(w)) return new HoleInterface(hole);
   if (auto* spot = qobject_cast<ClickSpot*>(w)) return new SpotInterface(spot);
   if (auto* label = qobject_cast<ActionLabel*>(w)) return new LabelInterface(label);
+  if (w->property(kReadable).toBool()) return new QAccessibleWidget(w, QAccessible::StaticText);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w)
+    return new ViewportInterface(w);
   return nullptr;
 }
 
@@ -154,11 +249,26 @@ QAccessibleInterface* describe(const QString&, QObject* object) {
 void installAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(&describe);
+    // Made again by the factory if Qt made the application's before.
+    if (QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp); app && !dynamic_cast<AppInterface*>(app)) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(app));
+      QAccessible::queryAccessibleInterface(qApp);
+    }
     return true;
   }();
   (void)installed;
 }
 
 void hideFromScreenReaders(QWidget* widget) { widget->setProperty(kUnheard, true); }
+
+QWidget* addReadableText(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+  auto* line = new QWidget(parent);
+  line->setObjectName(QString::fromLatin1(name));
+  line->setProperty(kReadable, true);
+  line->setAccessibleName(text);
+  line->setGeometry(place);
+  line->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return line;
+}
 
 }  // namespace trelk

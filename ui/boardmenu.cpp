@@ -38,6 +38,9 @@ BoardMenu::BoardMenu(Main& board, App& app) : QMenu(&board) {
     QAction* action = addAction(QString::fromLatin1(item.text));
     action->setObjectName(QString::fromLatin1(item.name));
     action->setEnabled(item.enabled);
+    // A screen reader's press triggers the item without the menu's own click, which would
+    // close it: the menu goes first, as it does for a click.
+    connect(action, &QAction::triggered, this, &QMenu::close);
     connect(action, &QAction::triggered, this, item.run);
   }
 }

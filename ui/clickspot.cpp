@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/clickspot.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,6 +20,17 @@ void ClickSpot::setRing(bool ring) {
   ring_ = ring;
   update();
   if (ring) announceFocus(this);
+}
+
+void ClickSpot::setChosen(bool chosen) {
+  const bool changed = !choice_ || chosen != chosen_;
+  choice_ = true;
+  chosen_ = chosen;
+  if (!changed) return;
+  QAccessible::State state;
+  state.checked = true;
+  QAccessibleStateChangeEvent event(this, state);
+  QAccessible::updateAccessibility(&event);
 }
 
 void ClickSpot::paintEvent(QPaintEvent*) {

@@ -41,6 +41,12 @@ class ClickSpot : public QWidget {
   void setRing(bool ring);
   bool hasRing() const { return ring_; }
 
+  // Heard as one of a group of choices (a radio button), checked while `chosen`; a reader is
+  // told when that changes. A spot is no choice until this is first called.
+  void setChosen(bool chosen);
+  bool isChoice() const { return choice_; }
+  bool isChosen() const { return chosen_; }
+
  signals:
   void clicked();
 
@@ -54,6 +60,8 @@ class ClickSpot : public QWidget {
   ClickTracker click_;
   bool ringable_ = false;
   bool ring_ = false;
+  bool choice_ = false;
+  bool chosen_ = false;
 };
 
 }  // namespace trelk

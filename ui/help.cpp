@@ -20,6 +20,12 @@ Help::Help(App& app) : PictureWindow("help", QStringLiteral("Help"), help::kSize
   richTextBox1_->setGeometry(twipRect(help::kText));
   richTextBox1_->setFrameShape(QFrame::NoFrame);
   richTextBox1_->setOpenLinks(false);
+  // A screen reader reads the text by its caret, so the text holds the keyboard and its caret
+  // moves with the arrows; Esc still reaches the window.
+  richTextBox1_->setAccessibleName(QStringLiteral("Help text"));
+  richTextBox1_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  richTextBox1_->setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(richTextBox1_);
   richTextBox1_->setAttribute(Qt::WA_TranslucentBackground);
   richTextBox1_->viewport()->setAutoFillBackground(false);
   // The text sits on the panel's paper: dark ink, a little margin, a slim scroll bar.

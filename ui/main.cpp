@@ -112,7 +112,10 @@ Main::Main(App& app)
       "QScrollBar::handle:vertical { background: palette(mid); border-radius: 4px; min-height: 16px; }"
       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
       "QScrollBar::add-page, QScrollBar::sub-page { background: palette(base); }"));
-  connect(moveList_, &QListWidget::currentRowChanged, this, [this](int row) { app_.game().selectMoveLine(row); });
+  connect(moveList_, &QListWidget::currentRowChanged, this, [this](int row) {
+    app_.game().selectMoveLine(row);
+    if (row >= 0) forgetCurrentLine();
+  });
 
   countdown_ = addLabel(this, {"Label14", "Ready...", board::kCountdown, 14.25, true, kWhite, false});
   clock_ = addClickLabel(this, {"Timelbl", "00:00:00", board::kClock, 12, false, kWhite, true,
@@ -284,7 +287,15 @@ void Main::moveListSelected(int index) {
     const QSignalBlocker quiet(moveList_);
     moveList_->setCurrentRow(index);
     if (index >= 0) moveList_->scrollToItem(moveList_->item(index));
+    forgetCurrentLine();
   });
+}
+
+// A list's current line tells screen readers it has the keyboard, which the list never takes:
+// the chosen line stays selected, and none is current.
+void Main::forgetCurrentLine() {
+  const QSignalBlocker quiet(moveList_);
+  moveList_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void Main::moveListCleared() {

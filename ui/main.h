@@ -95,6 +95,7 @@ class Main : public PictureWindow, private BoardListener {
   void moveListAppended(const std::string& line) override;
   void moveListSelected(int index) override;
   void moveListCleared() override;
+  void forgetCurrentLine();
   void clockShown(const std::string& text) override;
   void countdownChanged(const CountdownLabel& label) override;
   void timersChanged(bool countdownRunning, bool clockRunning) override;

@@ -84,6 +84,9 @@ Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"),
     hideFromScreenReaders(addLabel(this, {c.black, c.text, place.name.shadowRect(), 9, true, kBlack}));
     colourNames_[static_cast<std::size_t>(n - 1)] =
         addLabel(this, {c.name, c.text, place.name.white, 9, true, c.colour});
+    // A reader hears the chosen colour as the checked one of the five, not as a caption.
+    hideFromScreenReaders(colourNames_[static_cast<std::size_t>(n - 1)]);
+    colourSpots_[static_cast<std::size_t>(n - 1)] = image;
   }
 
   for (std::size_t i = 0; i < std::size(kSwitches); ++i) {
@@ -124,14 +127,21 @@ void Options::load() {
   shape();
   centre();
   const int colour = app_.settings().pegcolor;
-  for (int n = 1; n <= 5; ++n) colourNames_[static_cast<std::size_t>(n - 1)]->setVisible(n == colour);
+  showColour(colour);
   showSwitches();
 }
 
 void Options::chooseColour(int colour) {
   app_.settings().pegcolor = static_cast<std::int16_t>(colour);
-  for (int n = 1; n <= 5; ++n) colourNames_[static_cast<std::size_t>(n - 1)]->setVisible(n == colour);
+  showColour(colour);
   if (Main* board = app_.board()) board->setPegColour(colour);
+}
+
+void Options::showColour(int colour) {
+  for (int n = 1; n <= 5; ++n) {
+    colourNames_[static_cast<std::size_t>(n - 1)]->setVisible(n == colour);
+    colourSpots_[static_cast<std::size_t>(n - 1)]->setChosen(n == colour);
+  }
 }
 
 void Options::showSwitches() {

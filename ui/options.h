@@ -18,10 +18,12 @@ class Options : public PictureWindow {
 
  private:
   void chooseColour(int colour);
+  void showColour(int colour);
   void showSwitches();
 
   App& app_;
   std::array<QLabel*, 5> colourNames_{};  // the coloured copies, shown for the chosen colour
+  std::array<ClickSpot*, 5> colourSpots_{};  // the pegs that choose them
   std::array<ActionLabel*, 3> switches_{};     // the white "On"/"Off" labels: sounds, indicators, identifiers
 };
 

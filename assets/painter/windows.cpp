@@ -487,7 +487,7 @@ void paintAbout(Canvas& c) {
     p.drawPath(textPath(QStringLiteral("TAMBLO!\u2019s Trelk"), serif(27, true, true),
                         QRectF(page.left(), page.top() + 10, page.width(), 32), Qt::AlignCenter));
     p.setBrush(faded);
-    p.drawPath(textPath(QStringLiteral("Version 1.0"), sans(13, false),
+    p.drawPath(textPath(QStringLiteral("Version " TRELK_VERSION), sans(13, false),
                         QRectF(page.left(), page.top() + 44, page.width(), 18), Qt::AlignCenter));
     p.setBrush(ink);
     p.drawPath(textPath(QStringLiteral("Jump peg over peg until one is left,\n"
@@ -495,7 +495,7 @@ void paintAbout(Canvas& c) {
                         serif(13, false, true),
                         QRectF(page.left(), page.top() + 68, page.width(), 36), Qt::AlignCenter));
     p.setBrush(faded);
-    p.drawPath(textPath(QStringLiteral("\u00a9 2026 TAMBLO!  \u2022  click to go back"),
+    p.drawPath(textPath(QStringLiteral("\u00a9 " TRELK_COPYRIGHT "  \u2022  click to go back"),
                         sans(11, false),
                         QRectF(page.left(), page.bottom() - 26, page.width(), 16),
                         Qt::AlignCenter));

@@ -476,6 +476,8 @@ class Scenario:
     files                     what is copied from the source program directory
     setup(program_dir, args)  what else the run starts with (a broken file, say)
     needs                     tools without which the run is skipped
+    missing()                 what else the run needs and is not there, by name: skipped too
+    ci_strict                 under CI (CI=true) a missing tool fails the run instead
     sound                     a PulseAudio null sink of its own (args.pulse_server, args.sink)
     launcher                  started through the installed launcher, in the installed directory
     player                    run as an ordinary user, nobody (uid 65534), as a player would: the
@@ -489,8 +491,9 @@ class Scenario:
     """
 
     def __init__(self, name, play, files=PROGRAM_FILES, setup=None, needs=(), sound=False, launcher=False,
-                 player=False, package=False, desktop=None):
+                 player=False, package=False, desktop=None, missing=None, ci_strict=False):
         self.name, self.play, self.files, self.setup = name, play, files, setup
+        self.missing, self.ci_strict = missing, ci_strict
         self.needs, self.sound, self.launcher, self.player = needs, sound, launcher, player
         self.package, self.desktop = package, desktop
 

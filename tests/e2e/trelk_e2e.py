@@ -88,7 +88,11 @@ def main():
 
     label = f"e2e {args.scenario}"
     missing = [t for t in chosen.needs + (("setpriv",) if chosen.player else ()) if not shutil.which(t)]
+    missing += chosen.missing() if chosen.missing else []
     if missing:
+        if chosen.ci_strict and os.environ.get("CI") == "true":
+            say(f"{label}: FAILED, not installed: {' '.join(missing)}")
+            return 1
         say(f"{label}: SKIPPED, not installed: {' '.join(missing)}")
         return 0
     if chosen.player and os.geteuid() != 0:
