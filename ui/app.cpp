@@ -28,6 +28,7 @@
 #include "ui/picturewindow.h"
 #include "ui/singleinstance.h"
 #include "ui/title.h"
+#include "ui/trace.h"
 
 namespace trelk {
 
@@ -284,7 +285,9 @@ void App::boardDisabled() {
 
 void App::won() {
   unloadBoard();
-  const int rank = savebesttime(ini_, game_.clock().elapsed, settings_.playername, env_.today().toStdString());
+  const std::string& elapsed = game_.clock().elapsed;
+  trace(elapsed.empty() ? "won untimed" : "won timed");
+  const int rank = elapsed.empty() ? 0 : savebesttime(ini_, elapsed, settings_.playername, env_.today().toStdString());
   show(hiscore_);
   if (rank > 0) hiscore_->setBold(rank);
 }
