@@ -19,7 +19,8 @@ program=$tmp/trelk
 
 # runs ARGS...: the program with no display at all; its exit code, stdout and stderr in files.
 runs() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$tmp/out" 2>"$tmp/err"
+  # A program that took an option for a game would play on: the guard ends it, a failure.
+  timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$tmp/out" 2>"$tmp/err"
   echo $? >"$tmp/code"
 }
 is() { [ "$(cat "$tmp/$1")" = "$2" ] || { echo "$1: $(cat "$tmp/$1")"; cat "$tmp/err"; false; }; }
