@@ -48,8 +48,8 @@ void Game::setupBoard() {
   play_.holes[starthole_] = false;
   play_.selected = kNoHole;
   play_.target = kNoHole;
-  // A game won before its clock's first tick files what its own clock shows.
-  clock_.elapsed = "00:00:00";
+  // Neither a time an earlier game left nor "00:00:00": a game won in the countdown is untimed.
+  clock_.elapsed.clear();
 }
 
 void Game::newgame() {
@@ -207,13 +207,16 @@ void Game::countdownTick(int now) {
   }
   clock_.countdown = 0;
   clock_.starttime = now;
+  clock_.elapsed = timeText(0);
+  if (clock_.display != clock_.elapsed) showClock(clock_.elapsed);
   setTimers(false, true);
 }
 
 void Game::clockTick(int now) {
   const std::string text = timeText(now - clock_.starttime);
   showClock(text);
-  clock_.elapsed = text;
+  // A clock switched on in the countdown counts from the opening, not this game's start.
+  if (!clock_.elapsed.empty()) clock_.elapsed = text;
 }
 
 void Game::clockSwitch() { setTimers(clock_.countdownRunning, !clock_.clockRunning); }

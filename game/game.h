@@ -34,7 +34,9 @@ struct MoveList {
 struct Clock {
   std::int16_t countdown = 0;  // 0 before "Ready...", 1..3 while "Ready...", "Set...", "GO!" show
   int starttime = 0;           // seconds since midnight
-  std::string elapsed;         // "hh:mm:ss", as the clock last showed it
+  // "hh:mm:ss" of this game's clock as it last showed it, from the end of the countdown on;
+  // "" before, while the clock has not started: a game won then has no time to file.
+  std::string elapsed;
   std::string display = "00:00:00";
   CountdownLabel label;
   bool countdownRunning = false;  // Timer2
@@ -94,7 +96,9 @@ class Game : private ClickEvents {
   // The player picked a line of the move list.
   void selectMoveLine(int index);
 
+  // On the last step the countdown ends: the clock starts at `now`, `elapsed` "00:00:00".
   void countdownTick(int now);
+  // Shows the clock's time at `now`; it becomes `elapsed` only once the clock has started.
   void clockTick(int now);
   void clockSwitch();
 

@@ -41,7 +41,8 @@ struct CountdownLabel {
 //                    changepointer, clockShown("00:00:00"), countdownChanged("Ready..."),
 //                    timersChanged
 //  board closed      timersChanged(false, false), the last call until the board opens again
-//  countdown tick    countdownChanged, and on the last step timersChanged
+//  countdown tick    countdownChanged, and on the last step clockShown("00:00:00") when the
+//                    clock showed another time, then timersChanged
 //  clock tick        clockShown
 //  clock switch      timersChanged
 //
@@ -75,7 +76,8 @@ class EndListener {
  public:
   virtual void stuckOfferShown() {}
   virtual void boardDisabled() {}
-  // The game is won and its moves are logged: file `elapsed` as a best time.
+  // The game is won and its moves are logged: file `elapsed` as a best time, unless it is ""
+  // (won before the clock started).
   virtual void won() {}
 
  protected:

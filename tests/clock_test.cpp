@@ -136,11 +136,87 @@ TEST_F(GameTest, NewGameAndOpeningResetTheElapsedTime) {
   game.clockTick(100);
   EXPECT_EQ(game.clock().elapsed, "00:01:32");
   game.newgame();
-  EXPECT_EQ(game.clock().elapsed, "00:00:00");
+  EXPECT_EQ(game.clock().elapsed, "");
   game.clockTick(200);
   open(0, 300);
-  EXPECT_EQ(game.clock().elapsed, "00:00:00");
+  EXPECT_EQ(game.clock().elapsed, "");
 }
+
+// A game won in the countdown filed "00:00:00", ranked above every real time; a clock switched
+// on in the countdown made it file the count from the opening or from an earlier game.
+struct WinTimeCase {
+  const char* name;
+  void (*before)(Game&);  // on a board opened at 0, before the winning jump
+  const char* elapsed;    // what the win leaves to file; "" for no time
+  const char* shown;      // the clock's text at the win
+};
+void PrintTo(const WinTimeCase& c, std::ostream* out) { *out << c.name; }
+
+class WinTime : public GameTest, public testing::WithParamInterface<WinTimeCase> {};
+
+TEST_P(WinTime, IsThisGamesClockOrNone) {
+  const WinTimeCase& c = GetParam();
+  open(0, 0);
+  c.before(game);
+  game.setPosition(board("oo............."));
+  listener.calls.clear();
+  jump(0, 2);
+  ASSERT_EQ(listener.only("won"), Calls{"won"});
+  EXPECT_EQ(game.clock().elapsed, c.elapsed);
+  EXPECT_EQ(game.clock().display, c.shown);
+}
+
+void countdown(Game& game, int from) {
+  for (int t = from + 2; t <= from + 8; t += 2) game.countdownTick(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, WinTime,
+    testing::Values(WinTimeCase{"BeforeTheFirstCountdownStep", [](Game&) {}, "", "00:00:00"},
+                    WinTimeCase{"WhileGoShows",
+                                [](Game& g) {
+                                  for (int t = 2; t <= 6; t += 2) g.countdownTick(t);
+                                },
+                                "", "00:00:00"},
+                    WinTimeCase{"ClockSwitchedOnInTheCountdown",
+                                [](Game& g) {
+                                  g.countdownTick(2);
+                                  g.clockSwitch();
+                                  g.clockTick(5);
+                                },
+                                "", "00:00:05"},
+                    WinTimeCase{"InTheCountdownAfterATimedGame",
+                                [](Game& g) {
+                                  countdown(g, 0);
+                                  g.clockTick(70);
+                                  g.newgame();
+                                  g.countdownTick(72);
+                                },
+                                "", "00:00:00"},
+                    WinTimeCase{"AsTheClockStartsBeforeItsFirstTick", [](Game& g) { countdown(g, 0); }, "00:00:00",
+                                "00:00:00"},
+                    WinTimeCase{"AsTheClockStartsAfterCountingFromTheOpening",
+                                [](Game& g) {
+                                  g.countdownTick(2);
+                                  g.clockSwitch();
+                                  g.clockTick(7);
+                                  for (int t = 4; t <= 8; t += 2) g.countdownTick(t);
+                                },
+                                "00:00:00", "00:00:00"},
+                    WinTimeCase{"AfterTicks",
+                                [](Game& g) {
+                                  countdown(g, 0);
+                                  g.clockTick(50);
+                                },
+                                "00:00:42", "00:00:42"},
+                    WinTimeCase{"WithTheClockSwitchedOff",
+                                [](Game& g) {
+                                  countdown(g, 0);
+                                  g.clockTick(20);
+                                  g.clockSwitch();
+                                },
+                                "00:00:12", "00:00:12"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The clock works on times of day; past midnight it used to go negative.
 TEST_F(GameTest, AGameAcrossMidnightShowsAValidTime) {

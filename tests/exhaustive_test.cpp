@@ -203,7 +203,8 @@ TEST(RandomPlay, ClicksUndosAndRestartsKeepTheBoardAndHistoryInStep) {
     const std::string broken = brokenInvariant(game, startBoard(game.starthole()));
     ASSERT_EQ(broken, "") << "step " << step << " (seed " << seed << ")";
     ASSERT_EQ(game.play().pegcount, 14 - game.history().movecount) << "step " << step;
-    ASSERT_EQ(game.clock().elapsed.size(), 8u);
+    // The clock has a time to file exactly when its countdown is over.
+    ASSERT_EQ(game.clock().elapsed.size(), game.clock().countdownRunning ? 0u : 8u) << "step " << step;
   }
   std::cout << "restarts " << games << ", wins " << wins << '\n';
   EXPECT_GT(wins, 0) << "the walk never reached a win; it tests too little";

@@ -257,6 +257,8 @@ TEST_F(GuiTest, BoardTakesNoClicksWhileADialogIsUp) {
 
 TEST_F(GuiTest, AWinUnloadsTheBoardAndShowsTheRankInBold) {
   toBoard(0);
+  for (int i = 0; i < 4; ++i) app->game().countdownTick(now += 2);
+  app->game().clockTick(now += 7);
   app->game().setPosition(board("oo............."));
   clickHole(0);
   clickHole(2);
@@ -264,7 +266,7 @@ TEST_F(GuiTest, AWinUnloadsTheBoardAndShowsTheRankInBold) {
   EXPECT_EQ(visibleWindows(), Windows{"hiscore"});
   auto* first = child<QLabel>(app->hiscore(), "first");
   EXPECT_TRUE(first->font().bold());
-  EXPECT_EQ(first->text(), "Ann with 00:00:00 on 13/12/2026");
+  EXPECT_EQ(first->text(), "Ann with 00:00:07 on 13/12/2026");
   EXPECT_FALSE(child<QLabel>(app->hiscore(), "second")->font().bold());
   // Close: a new game from the same start hole.
   clickLabel(app->hiscore(), "Label14");
@@ -276,6 +278,39 @@ TEST_F(GuiTest, AWinUnloadsTheBoardAndShowsTheRankInBold) {
   EXPECT_EQ(app->game().play().pegcount, 14);
   EXPECT_EQ(app->game().history().movecount, 0);
   EXPECT_FALSE(app->game().play().stuckdeclined);
+}
+
+// Two quick clicks in "Ready... Set... GO!" won a game that filed "00:00:00" as the best time of
+// all; then a timed game could only come second.
+TEST_F(GuiTest, AWinInTheCountdownFilesNoTimeAndTheNextTimedWinFilesItsClock) {
+  toBoard(0);
+  const auto winOnBoard = [this] {
+    app->game().setPosition(board("oo............."));
+    clickHole(0);
+    clickHole(2);
+    ASSERT_EQ(visibleWindows(), Windows{"hiscore"});
+  };
+  const char* ranks[] = {"first", "second", "third", "fourth", "fifth"};
+  const QString unfiled = QStringLiteral("- with - on -");  // a rank trelk.ini does not hold
+
+  winOnBoard();  // while "Ready..." shows
+  for (const char* rank : ranks) {
+    SCOPED_TRACE(rank);
+    EXPECT_EQ(child<QLabel>(app->hiscore(), rank)->text(), unfiled);
+    EXPECT_FALSE(child<QLabel>(app->hiscore(), rank)->font().bold());
+  }
+  EXPECT_EQ(readFile(dir / "trelk.ini").find("time="), std::string::npos);
+  EXPECT_NE(readFile(dir / "moves.txt").find("Puzzle1=Peg 1 to hole 3, \n"), std::string::npos);
+
+  clickLabel(app->hiscore(), "Label14");
+  for (int i = 0; i < 4; ++i) app->game().countdownTick(now += 2);
+  app->game().clockTick(now += 31);
+  const QString shown = child<QLabel>(boardWindow(), "Timelbl")->text();
+  EXPECT_EQ(shown, "00:00:31");
+  winOnBoard();
+  EXPECT_EQ(child<QLabel>(app->hiscore(), "first")->text(), "Ann with " + shown + " on 13/12/2026");
+  EXPECT_TRUE(child<QLabel>(app->hiscore(), "first")->font().bold());
+  EXPECT_EQ(child<QLabel>(app->hiscore(), "second")->text(), unfiled);
 }
 
 TEST_F(GuiTest, QuitYesEndsTheProgramAtOnceWritingNothing) {

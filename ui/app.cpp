@@ -28,6 +28,7 @@
 #include "ui/picturewindow.h"
 #include "ui/singleinstance.h"
 #include "ui/title.h"
+#include "ui/trace.h"
 
 namespace trelk {
 
@@ -296,8 +297,10 @@ void App::boardDisabled() {
 
 void App::won() {
   unloadBoard();
-  const int rank = savebesttime(ini_, game_.clock().elapsed, settings_.playername, env_.today().toStdString());
-  reportUnwritten("the best time will not be saved");
+  const std::string& elapsed = game_.clock().elapsed;
+  trace(elapsed.empty() ? "won untimed" : "won timed");
+  const int rank = elapsed.empty() ? 0 : savebesttime(ini_, elapsed, settings_.playername, env_.today().toStdString());
+  if (!elapsed.empty()) reportUnwritten("the best time will not be saved");
   show(hiscore_);
   if (rank > 0) hiscore_->setBold(rank);
 }

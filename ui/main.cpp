@@ -106,7 +106,8 @@ Main::Main(App& app)
   moveList_->setStyleSheet(QStringLiteral(
       "QListWidget { background: palette(base); color: palette(text); outline: 0;"
       "  border: 1px solid rgb(52, 28, 12); border-radius: 3px; }"
-      "QListWidget::item { padding: 1px 3px; margin: 0; border: 0; }"
+      // Slim sides: "Peg 12 to hole 10" fills the width left beside the scroll bar.
+      "QListWidget::item { padding: 1px 1px; margin: 0; border: 0; }"
       "QListWidget::item:selected { background: palette(highlight); color: palette(highlighted-text); }"
       "QScrollBar:vertical { background: palette(base); width: 8px; margin: 0; }"
       "QScrollBar::handle:vertical { background: palette(mid); border-radius: 4px; min-height: 16px; }"
@@ -305,9 +306,13 @@ void Main::moveListCleared() {
   });
 }
 
-void Main::clockShown(const std::string& text) { setCaption(clock_, QString::fromStdString(text)); }
+void Main::clockShown(const std::string& text) {
+  if (kTracing) trace(("clock " + text).c_str());
+  setCaption(clock_, QString::fromStdString(text));
+}
 
 void Main::countdownChanged(const CountdownLabel& label) {
+  if (!label.visible) trace("clock-start");  // the countdown's end
   countdown_->setVisible(label.visible);
   countdown_->setText(QString::fromStdString(label.text));
   const Qt::Alignment across = label.align == Align::Left     ? Qt::AlignLeft

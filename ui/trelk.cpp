@@ -5,15 +5,34 @@
 #include <QApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ui/app.h"
+#include "ui/commandline.h"
 #include "ui/singleinstance.h"
 #include "ui/trace.h"
 
 int main(int argc, char** argv) {
   trelk::trace("start");
+  // Before any QApplication: --help and --version print where no display is.
+  const trelk::CommandLine command = trelk::readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  switch (command.action) {
+    case trelk::CommandLine::Action::Help:
+      std::fputs(trelk::helpText().c_str(), stdout);
+      return 0;
+    case trelk::CommandLine::Action::Version:
+      std::fputs(trelk::versionText().c_str(), stdout);
+      return 0;
+    case trelk::CommandLine::Action::Error:
+      std::fprintf(stderr, "trelk: %s\nTry 'trelk --help' for the options.\n", command.error.c_str());
+      return trelk::kUsageError;
+    case trelk::CommandLine::Action::Play:
+      break;
+  }
   const QByteArray platform = trelk::preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
   if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
   QApplication application(argc, argv);

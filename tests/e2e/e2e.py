@@ -180,6 +180,11 @@ def park_pointer():
 class Game:
     """The running program and its windows."""
 
+    def trace(self):
+        """The program's TRELK_TRACE lines so far, each as a list of words (a scenario with trace=True)."""
+        with open(self.log.name, encoding="utf-8", errors="replace") as f:
+            return [line.split() for line in f if line.strip()]
+
     def __init__(self, command, program_dir, screen, env):
         self.program_dir = program_dir
         self.screen = screen
@@ -341,8 +346,9 @@ def read_profile(path):
 
 # ---- the steps a player takes -----------------------------------------------------------
 
-def to_board(game, name, start):
-    """Splash, name, start hole: the board is up with its clock running."""
+def to_board(game, name, start, clock=True):
+    """Splash, name, start hole: the board is up with its clock running, or, when `clock` is False,
+    just mapped, its count-in begun."""
     screen = game.screen
     game.wait_window("title")
     screen.shot("splash")
@@ -357,10 +363,15 @@ def to_board(game, name, start):
     screen.shot("start-positions")
     game.click_in(menu, place("menu", "spots")[start])
     board = Board(game, game.wait_window("main"))
-    opening = board.clock_region(board.wait_fresh(start, "board-fresh"))
-    game.wait("the countdown and a clock tick", lambda: board.clock_region(screen.grab()[:3]) != opening, timeout=120)
-    screen.shot("clock-running")
+    if clock:
+        wait_clock(game, board, board.clock_region(board.wait_fresh(start, "board-fresh")))
     return board
+
+
+def wait_clock(game, board, opening):
+    """Waits for the clock to tick away from the `opening` pixels of a fresh board's clock."""
+    game.wait("the countdown and a clock tick", lambda: board.clock_region(game.screen.grab()[:3]) != opening, timeout=120)
+    game.screen.shot("clock-running")
 
 
 def play_jumps(board, start, jumps, label, jump=None):
@@ -392,6 +403,24 @@ def win_game(game, board, start):
     check(game.find("main") is None, "the board window closed on the win")
     game.screen.shot("best-times")
     return jumps, hiscore
+
+
+def filed_times(folder):
+    """The times of the five ranks in `folder`/trelk.ini, None for a rank it holds no time for (none,
+    the "-" a listing leaves, or the empty rank's "99:99:99")."""
+    ini = read_profile(os.path.join(folder, "trelk.ini"))
+    times = [ini.get(rank, {}).get("time", "") for rank in ("first", "second", "third", "fourth", "fifth")]
+    return [t if re.fullmatch(r"\d\d:[0-5]\d:[0-5]\d", t) else None for t in times]
+
+
+def jumps_in_one_call(board, jumps):
+    """Clicks every jump's two holes by one xdotool call: as fast as X takes them."""
+    command = ["xdotool"]
+    for f, _, t in jumps:
+        for hole in (f, t):
+            x, y = board.centre(hole)
+            command += ["mousemove", str(x), str(y), "click", "1"]
+    run(*command)
 
 
 def check_filed_win(folder, name, start, jumps):
@@ -485,17 +514,18 @@ class Scenario:
                               otherwise; skipped when the runner is not root
     package                   plays the game the Debian package installed, so only
                               tests/package/run.sh runs it and --list leaves it out
+    trace                     the game runs with TRELK_TRACE=1: Game.trace() reads its lines
     desktop(tmp, env)         starts what the game runs in (a window manager, a compositor)
                               before the game, sets env to suit, and returns the processes that
                               the run stops at its end
     """
 
     def __init__(self, name, play, files=PROGRAM_FILES, setup=None, needs=(), sound=False, launcher=False,
-                 player=False, package=False, desktop=None, missing=None, ci_strict=False):
+                 player=False, package=False, desktop=None, missing=None, ci_strict=False, trace=False):
         self.name, self.play, self.files, self.setup = name, play, files, setup
         self.missing, self.ci_strict = missing, ci_strict
         self.needs, self.sound, self.launcher, self.player = needs, sound, launcher, player
-        self.package, self.desktop = package, desktop
+        self.package, self.desktop, self.trace = package, desktop, trace
 
 
 # The ordinary user that `player` scenarios run the game as.

@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A win through the installed launcher, a stranded game, and a win on broken files."""
+"""A win through the installed launcher, a win in the count-in and a timed one, a stranded game, and
+a win on broken files."""
 
 import os
 import random
 import re
 
-from e2e import (check, check_filed_win, close_best_times, close_help, find_stuck, move_text, place, play, play_jumps,
-                 quit_game, read_profile, run, say, scenario, start_board, to_board, win_game)
+from e2e import (Board, Failure, check, check_filed_win, close_best_times, close_help, filed_times, find_stuck,
+                 find_win, jumps_in_one_call, move_text, place, play, play_jumps, quit_game, read_profile, run, say,
+                 scenario, start_board, to_board, wait_clock, win_game)
 
 
 @scenario("win", launcher=True)
@@ -20,6 +22,60 @@ def scenario_win(game, args):
     board.help()
     close_help(game, "help")
     quit_game(game, board)
+
+
+def count(trace, event):
+    return sum(1 for words in trace if words[:1] == [event])
+
+
+@scenario("count-in", trace=True)
+def scenario_count_in(game, args):
+    """A game won in "Ready... Set... GO!" files no time; the next, won on the clock, files the
+    clock's own time."""
+    start, name = 3, "Di"
+    jumps = find_win(start)
+    say(f"  winning moves from hole {start + 1}: {move_text(jumps)}")
+    folder = game.program_dir
+    board = to_board(game, name, start, clock=False)
+    # The clicks go as soon as the board is mapped; a machine so slow that they land after the
+    # count-in wins a timed game: then again.
+    for attempt in range(1, 6):
+        before = filed_times(folder)
+        started = count(game.trace(), "clock-start")
+        jumps_in_one_call(board, jumps)
+        hiscore = game.wait_window("hiscore")
+        game.screen.shot(f"best-times-after-count-in-{attempt}")
+        if count(game.trace(), "clock-start") == started:
+            break
+        say(f"  the clock started before the win (attempt {attempt}); once more")
+        game.click_in(hiscore, place("hiscore", "close"))
+        game.wait_gone("hiscore")
+        board = Board(game, game.wait_window("main"))
+    else:
+        raise Failure("five games in a row were not won inside the count-in")
+    check(filed_times(folder) == before, f"trelk.ini: the best times are as before the game: {filed_times(folder)}")
+    moves = read_profile(os.path.join(folder, "moves.txt")).get("moves", {})
+    check(moves.get(f"puzzle{start + 1}") == move_text(jumps).rstrip(), f"moves.txt: Puzzle{start + 1} holds the game")
+
+    # The next game from the same hole, won on the clock.
+    game.click_in(hiscore, place("hiscore", "close"))
+    game.wait_gone("hiscore")
+    board = Board(game, game.wait_window("main"))
+    opening = board.clock_region(board.wait_fresh(start, "board-after-best-times"))
+    wait_clock(game, board, opening)
+    started = count(game.trace(), "clock-start")
+    play_jumps(board, start, jumps, "timed")
+    game.wait_window("hiscore")
+    game.screen.shot("best-times-after-timed-win")
+    trace = game.trace()
+    check(count(trace, "clock-start") == started, "the timed game's clock started once, before its jumps")
+    shown = [words[1] for words in trace if words[:1] == ["clock"]][-1]
+    say(f"  the clock last showed {shown}")
+    after = filed_times(folder)
+    check(sorted(t for t in after if t) == sorted([t for t in before if t] + [shown]),
+          f"trelk.ini: the clock's {shown} joined the best times {before}: {after}")
+    if before == [None] * 5:
+        check_filed_win(folder, name, start, jumps)
 
 
 @scenario("stuck")

@@ -119,6 +119,8 @@ def main():
             if chosen.sound:
                 pulse, args.pulse_server, args.sink = e2e.start_pulseaudio(tmp)
                 env["PULSE_SERVER"] = args.pulse_server
+            if chosen.trace:
+                env["TRELK_TRACE"] = "1"
             if chosen.player:
                 command = as_player(command, env, tmp)
             if chosen.desktop:
