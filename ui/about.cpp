@@ -7,6 +7,7 @@
 #include "layout/windows.h"
 #include "ui/app.h"
 #include "ui/clickspot.h"
+#include "ui/ring.h"
 #include "ui/twips.h"
 
 namespace trelk {
@@ -16,6 +17,8 @@ About::About(App& app) : PictureWindow("about", QStringLiteral("About Trelk"), l
   auto* panel = new ClickSpot(this, QStringLiteral("Label1"), twipRect(layout::about::kPanel));
   panel->setAccessibleName(QStringLiteral("Back to options"));
   connect(panel, &ClickSpot::clicked, &app, &App::aboutClosed);
+  takeFocusByTab(panel);
+  setFirstFocus(panel);
   addKeys({{Qt::Key_Escape, [&app] { app.aboutClosed(); }}});
   connect(this, &PictureWindow::closeRequested, &app, &App::aboutClosed);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/clickspot.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -46,6 +47,29 @@ void ClickSpot::mouseReleaseEvent(QMouseEvent* event) {
 void ClickSpot::mouseDoubleClickEvent(QMouseEvent* event) {
   click_.cancel();
   event->accept();
+}
+
+}  // namespace trelk
+
+namespace trelk {
+
+void ClickSpot::keyPressEvent(QKeyEvent* event) {
+  if (!isPressKey(event)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!event->isAutoRepeat()) emit clicked();
+}
+
+void ClickSpot::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  updateFocusFrame(this);
+}
+
+void ClickSpot::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  updateFocusFrame(this);
 }
 
 }  // namespace trelk
