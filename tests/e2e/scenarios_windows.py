@@ -422,7 +422,7 @@ def scenario_keyboard_only(game, args):
     wait_framed(game, options, "options", colours[1], "options-on-orange")
     key("Right", "Right")
     wait_framed(game, options, "options", colours[3], "options-on-blue")
-    key("space")
+    key("space", "Tab")  # on to green, the last colour; the switches follow
     for n, switch in enumerate(switches):
         key("Tab")
         wait_framed(game, options, "options", switch, f"options-on-switch{n + 1}")
