@@ -202,10 +202,11 @@ TEST_F(ScreenReader, TheRingedHoleIsTheFocusedOne) {
   toBoard(3);
   boardWindow()->activateWindow();
   ASSERT_TRUE(waitFor([&] { return boardWindow()->isActiveWindow(); }));
+  // The ring starts on hole index 1, the first peg that can jump into the empty hole 3.
   QTest::keyClick(boardWindow(), Qt::Key_Right);
   QTest::keyClick(boardWindow(), Qt::Key_Right);
   for (int i = 0; i < kHoleCount; ++i)
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(boardWindow()->hole(i))->state().focused, i == 1) << i;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(boardWindow()->hole(i))->state().focused, i == 3) << i;
 }
 
 TEST_F(ScreenReader, SwitchesAreCheckBoxesThatToggle) {

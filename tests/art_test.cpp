@@ -585,7 +585,7 @@ TEST(HelpText, CoversWhatAPlayerNeeds) {
         "Legal Move Indicators", "Peg Identifiers", "Change player name",
         "Choose new start position", "trelk.ini", "moves.txt", "help.rtf", "Hint",
         "No win from here. Undo or restart.", "Right-click the board", "Arrow keys", "Ctrl+Z", "F1",
-        "Ctrl+Q", "won before the clock starts is not timed", "gets no offer"})
+        "Ctrl+Q", "won before the clock starts is not timed", "gets no offer", "Shift+Tab", "Page Down"})
     EXPECT_TRUE(rtf.contains(topic)) << topic;
 }
 

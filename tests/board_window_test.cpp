@@ -380,15 +380,11 @@ namespace {
 TEST_F(BoardWindow, KeyboardPlaysAsTheMouseDoes) {
   toBoard(0);
   Main* main = boardWindow();
-  for (int i = 0; i < kHoleCount; ++i) EXPECT_FALSE(main->hole(i)->hasRing());
-  // Right twice from the first hole reaches hole index 2, then Space selects it.
-  QTest::keyClick(main, Qt::Key_Right);
-  EXPECT_EQ(main->keyboardHole(), 0);
-  EXPECT_TRUE(main->hole(0)->hasRing());
-  QTest::keyClick(main, Qt::Key_Right);
-  QTest::keyClick(main, Qt::Key_Right);
+  // Right round the top row from hole index 2, where the ring starts, back to it; Space selects it.
   EXPECT_EQ(main->keyboardHole(), 2);
-  EXPECT_FALSE(main->hole(0)->hasRing());
+  for (int i = 0; i < 5; ++i) QTest::keyClick(main, Qt::Key_Right);
+  EXPECT_EQ(main->keyboardHole(), 2);
+  for (int i = 0; i < kHoleCount; ++i) EXPECT_EQ(main->hole(i)->hasRing(), i == 2) << i;
   QTest::keyClick(main, Qt::Key_Space);
   EXPECT_EQ(app->game().play().selected, 2);
   QTest::keyClick(main, Qt::Key_Left);
@@ -401,6 +397,7 @@ TEST_F(BoardWindow, KeyboardPlaysAsTheMouseDoes) {
   // The same jump again, and Ctrl+Z undoes it as U does.
   QTest::keyClick(main, Qt::Key_Right);
   QTest::keyClick(main, Qt::Key_Right);
+  EXPECT_EQ(main->keyboardHole(), 2);
   QTest::keyClick(main, Qt::Key_Space);
   QTest::keyClick(main, Qt::Key_Left);
   QTest::keyClick(main, Qt::Key_Left);
@@ -422,7 +419,7 @@ TEST_F(BoardWindow, RingMovesAlongRowsAndBetweenThem) {
   struct Step {
     Qt::Key key;
     int hole;
-  } steps[] = {{Qt::Key_Down, 0},  {Qt::Key_Left, 4},  {Qt::Key_Down, 8},  {Qt::Key_Down, 11}, {Qt::Key_Down, 13},
+  } steps[] = {{Qt::Key_Left, 1},  {Qt::Key_Left, 0},  {Qt::Key_Left, 4},  {Qt::Key_Down, 8},  {Qt::Key_Down, 11}, {Qt::Key_Down, 13},
                {Qt::Key_Down, 14}, {Qt::Key_Down, 14}, {Qt::Key_Up, 12},   {Qt::Key_Up, 9},    {Qt::Key_Up, 5},
                {Qt::Key_Up, 0},    {Qt::Key_Up, 0},    {Qt::Key_Right, 1}};
   for (const Step& step : steps) {

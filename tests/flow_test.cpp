@@ -141,9 +141,37 @@ const FlowRow kRows[] = {
 
     // The keys of each window do what its labels do.
     {"QuitKeyY", onQuit, [](GuiTest& t) { QTest::keyClick(t.app->message(), Qt::Key_Y); }, {}, true},
-    {"QuitKeyEnter", onQuit, [](GuiTest& t) { QTest::keyClick(t.app->message(), Qt::Key_Return); }, {}, true},
+    // Enter answered Yes wherever the focus was, so Esc and then the Enter that lands a peg
+    // ended the game: the focus starts on No, and Enter answers the focused button.
+    {"QuitKeyEnter", onQuit, [](GuiTest& t) { t.key(t.app->message(), Qt::Key_Return); }, {"main"}, true},
     {"QuitKeypadEnter", onQuit,
-     [](GuiTest& t) { QTest::keyClick(t.app->message(), Qt::Key_Enter, Qt::KeypadModifier); }, {}, true},
+     [](GuiTest& t) { t.key(t.app->message(), Qt::Key_Enter, Qt::KeypadModifier); }, {"main"}, true},
+    {"BoardKeyEscThenEnter", onBoard,
+     [](GuiTest& t) {
+       t.key(t.boardWindow(), Qt::Key_Escape);
+       t.key(t.app->message(), Qt::Key_Return);
+     },
+     {"main"}, true},
+    {"QuitKeyTabEnter", onQuit,
+     [](GuiTest& t) {
+       t.key(t.app->message(), Qt::Key_Tab);
+       t.key(t.app->message(), Qt::Key_Return);
+     },
+     {}, true},
+    {"QuitKeyLeftSpace", onQuit,
+     [](GuiTest& t) {
+       t.key(t.app->message(), Qt::Key_Left);
+       t.key(t.app->message(), Qt::Key_Space);
+     },
+     {}, true},
+    {"QuitKeyLeftRightEnter", onQuit,
+     [](GuiTest& t) {
+       t.key(t.app->message(), Qt::Key_Left);
+       t.key(t.app->message(), Qt::Key_Right);
+       t.key(t.app->message(), Qt::Key_Return);
+     },
+     {"main"}, true},
+    {"StuckKeyEnter", onStuck, [](GuiTest& t) { t.key(t.app->busted(), Qt::Key_Return); }, {"main"}, true},
     {"QuitKeyN", onQuit, [](GuiTest& t) { QTest::keyClick(t.app->message(), Qt::Key_N); }, {"main"}, true},
     {"QuitKeyEsc", onQuit, [](GuiTest& t) { QTest::keyClick(t.app->message(), Qt::Key_Escape); }, {"main"}, true},
     {"StuckKeyY", onStuck, [](GuiTest& t) { QTest::keyClick(t.app->busted(), Qt::Key_Y); }, {"main"}, true},
@@ -155,6 +183,17 @@ const FlowRow kRows[] = {
     {"BestTimesKeyEsc", onBestTimes, [](GuiTest& t) { QTest::keyClick(t.app->hiscore(), Qt::Key_Escape); }, {"main"}, true},
     {"OptionsKeyEsc", onOptions, [](GuiTest& t) { QTest::keyClick(t.app->options(), Qt::Key_Escape); }, {"main"}, true},
     {"AboutKeyEsc", onAbout, [](GuiTest& t) { QTest::keyClick(t.app->about(), Qt::Key_Escape); }, {"options"}, true},
+    // The about window and the name window had no key of their own but Esc.
+    {"AboutKeyEnter", onAbout, [](GuiTest& t) { t.key(t.app->about(), Qt::Key_Return); }, {"options"}, true},
+    {"RenameKeyEsc",
+     [](GuiTest& t) {
+       onOptions(t);
+       t.clickLabel(t.app->options(), "Label22");
+     },
+     [](GuiTest& t) { t.key(t.app->nameme(), Qt::Key_Escape); }, {"options"}, true},
+    // At the start Esc is no way out: it would end the program.
+    {"NameKeyEscAtStart", [](GuiTest& t) { t.app->start(); t.app->splashDone(); },
+     [](GuiTest& t) { t.key(t.app->nameme(), Qt::Key_Escape); }, {"nameme"}, true},
     {"BoardKeyF1", onBoard, [](GuiTest& t) { QTest::keyClick(t.boardWindow(), Qt::Key_F1); }, {"help", "main"}, false},
     {"BoardKeyCtrlQ", onBoard,
      [](GuiTest& t) { QTest::keyClick(t.boardWindow(), Qt::Key_Q, Qt::ControlModifier); }, {"main", "message"}, false},
@@ -421,9 +460,11 @@ TEST_F(GuiTest, StartPositionArrowsRingABoardAndEnterOrSpaceChoosesIt) {
     std::vector<Qt::Key> keys;
     int chosen;  // -1: still choosing
   } cases[] = {
-      {"EnterBeforeAnyArrow", {Qt::Key_Return}, -1},
-      {"RightRightDownEnter", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, 6},
-      {"DownLeftSpace", {Qt::Key_Down, Qt::Key_Left, Qt::Key_Space}, 4},
+      // The ring is on the first board from the start: Enter alone chooses it.
+      {"EnterBeforeAnyArrow", {Qt::Key_Return}, 0},
+      {"ArrowsOnly", {Qt::Key_Right, Qt::Key_Down}, -1},
+      {"RightRightDownEnter", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, 7},
+      {"DownLeftSpace", {Qt::Key_Down, Qt::Key_Left, Qt::Key_Space}, 8},
       {"KeypadEnter", {Qt::Key_Up, Qt::Key_Enter}, 0},
   };
   for (const Case& c : cases) {

@@ -119,6 +119,21 @@ class GuiTest : public testing::Test {
     flush();
   }
 
+  // A key as the platform sends it: to the control of `window` that has the keyboard, or to the
+  // window when none has.
+  static void key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_NE(window, nullptr);
+    QWidget* to = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(to, key, modifiers);
+    flush();
+  }
+  // The objectName of the control of `window` that has the keyboard; empty when the window
+  // itself has it or none does.
+  static std::string focused(QWidget* window) {
+    QWidget* w = window ? window->focusWidget() : nullptr;
+    return w && w != window ? w->objectName().toStdString() : std::string();
+  }
+
   template <class T = QWidget>
   static T* child(QWidget* window, const char* name) {
     return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;

@@ -118,18 +118,19 @@ TEST_F(HintWindow, RightClickOpensTheSevenItemsInOrder) {
   EXPECT_EQ(menu->geometry().topLeft(), boardWindow()->mapToGlobal(QPoint(60, 300)));
 }
 
-TEST_F(HintWindow, TheMenuKeyOpensTheMenuAtTheRingedHoleOrTheBoardsMiddle) {
+TEST_F(HintWindow, TheMenuKeyOpensTheMenuAtTheRingedHole) {
   toBoard(0);
-  QMenu* menu = openMenu(QContextMenuEvent::Keyboard);
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->geometry().topLeft(), boardWindow()->mapToGlobal(boardWindow()->rect().center()));
-  menu->close();
-  flush();
-  QTest::keyClick(boardWindow(), Qt::Key_Right);  // the ring on hole 1
-  menu = openMenu(QContextMenuEvent::Keyboard);
-  ASSERT_NE(menu, nullptr);
-  HoleBox* ringed = boardWindow()->hole(0);
-  EXPECT_EQ(menu->geometry().topLeft(), ringed->mapToGlobal(ringed->rect().center()));
+  // The ring starts on hole index 2, the first peg that can jump into the empty first hole.
+  for (int ringed : {2, 3}) {
+    SCOPED_TRACE(ringed);
+    QMenu* menu = openMenu(QContextMenuEvent::Keyboard);
+    ASSERT_NE(menu, nullptr);
+    HoleBox* hole = boardWindow()->hole(ringed);
+    EXPECT_EQ(menu->geometry().topLeft(), hole->mapToGlobal(hole->rect().center()));
+    menu->close();
+    flush();
+    QTest::keyClick(boardWindow(), Qt::Key_Right);
+  }
 }
 
 TEST_F(HintWindow, ItemsAreGreyedWhereTheirLabelWouldDoNothing) {

@@ -8,6 +8,7 @@
 #include "ui/accessible.h"
 #include "ui/app.h"
 #include "ui/clickspot.h"
+#include "ui/ring.h"
 #include "ui/twips.h"
 
 namespace trelk {
@@ -21,6 +22,8 @@ About::About(App& app) : PictureWindow("about", QStringLiteral("About Trelk"), l
   const QRect lines = twipRect(layout::about::kPanel);
   addReadableText(this, "Version", QStringLiteral("Version " TRELK_VERSION), lines);
   addReadableText(this, "Copyright", QStringLiteral("\u00a9 " TRELK_COPYRIGHT), lines);
+  takeFocusByTab(panel);
+  setFirstFocus(panel);
   addKeys({{Qt::Key_Escape, [&app] { app.aboutClosed(); }}});
   connect(this, &PictureWindow::closeRequested, &app, &App::aboutClosed);
 }

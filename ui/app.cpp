@@ -282,9 +282,13 @@ void App::aboutClosed() {
   unload(about_);
 }
 
-void addFlowActions(PictureWindow& window, App& app, std::initializer_list<FlowAction> actions) {
-  for (const FlowAction& action : actions)
-    QObject::connect(window.addAction(action.row), &ActionLabel::clicked, &app, action.handler);
+std::vector<ActionLabel*> addFlowActions(PictureWindow& window, App& app, std::initializer_list<FlowAction> actions) {
+  std::vector<ActionLabel*> labels;
+  for (const FlowAction& action : actions) {
+    labels.push_back(window.addAction(action.row));
+    QObject::connect(labels.back(), &ActionLabel::clicked, &app, action.handler);
+  }
+  return labels;
 }
 
 // ---- how a game ends ---------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/game.h"
 #include "store/inimod.h"
@@ -28,6 +29,7 @@ class Nameme;
 class Options;
 class Title;
 
+class ActionLabel;
 class PictureWindow;
 struct ActionRow;
 
@@ -164,11 +166,11 @@ class App : public QObject, private EndListener {
   QPointer<Busted> busted_;
 };
 
-// A window's action labels whose clicks go straight to the flow.
+// A window's action labels whose clicks go straight to the flow; returns them in order.
 struct FlowAction {
   const ActionRow& row;
   void (App::*handler)();
 };
-void addFlowActions(PictureWindow& window, App& app, std::initializer_list<FlowAction> actions);
+std::vector<ActionLabel*> addFlowActions(PictureWindow& window, App& app, std::initializer_list<FlowAction> actions);
 
 }  // namespace trelk

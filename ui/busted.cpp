@@ -5,6 +5,7 @@
 #include "layout/windows.h"
 #include "ui/accessible.h"
 #include "ui/app.h"
+#include "ui/ring.h"
 
 namespace trelk {
 
@@ -15,7 +16,7 @@ Busted::Busted(App& app) : PictureWindow("busted", QStringLiteral("Restart?"), b
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
   hideFromScreenReaders(addLabel(this, {"Label1", question, busted::kQuestionShadow, 12, true, kBlack, false, centred, true}));
   addLabel(this, {"Label2", question, busted::kQuestion, 12, true, kWhite, false, centred, true});
-  addFlowActions(*this, app,
+  const std::vector<ActionLabel*> answers = addFlowActions(*this, app,
                  {{{{"Label4", "Yes", busted::kYes.white, 12, true, kWhite, true, centred}, "Label3",
                     busted::kYes.shadow},
                    &App::stuckYes},
@@ -23,8 +24,11 @@ Busted::Busted(App& app) : PictureWindow("busted", QStringLiteral("Restart?"), b
                     busted::kNo.shadow},
                    &App::stuckNo}});
   // As the quit confirmation: a keyboard player meets this one too.
+  // Enter answers the focused button, Yes at first as before.
+  for (ActionLabel* answer : answers) takeFocusByTab(answer);
+  setFirstFocus(answers.front());
+  addFocusArrows();
   addKeys({{Qt::Key_Y, [&app] { app.stuckYes(); }},
-           {Qt::Key_Return, [&app] { app.stuckYes(); }},
            {Qt::Key_N, [&app] { app.stuckNo(); }},
            {Qt::Key_Escape, [&app] { app.stuckNo(); }}});
   connect(this, &PictureWindow::closeRequested, &app, &App::stuckNo);

@@ -2,6 +2,7 @@
 #include "ui/clickspot.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -58,6 +59,29 @@ void ClickSpot::mouseReleaseEvent(QMouseEvent* event) {
 void ClickSpot::mouseDoubleClickEvent(QMouseEvent* event) {
   click_.cancel();
   event->accept();
+}
+
+}  // namespace trelk
+
+namespace trelk {
+
+void ClickSpot::keyPressEvent(QKeyEvent* event) {
+  if (!isPressKey(event)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!event->isAutoRepeat()) emit clicked();
+}
+
+void ClickSpot::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  updateFocusFrame(this);
+}
+
+void ClickSpot::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  updateFocusFrame(this);
 }
 
 }  // namespace trelk

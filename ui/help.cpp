@@ -36,6 +36,8 @@ Help::Help(App& app) : PictureWindow("help", QStringLiteral("Help"), help::kSize
       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
   richTextBox1_->document()->setDocumentMargin(6);
+  // The text has the keyboard from the start: arrows, PgUp/PgDn, Home and End scroll it.
+  setFirstFocus(richTextBox1_);
   addFlowActions(*this, app,
                  {{{{"Label2", "Close", help::kClose.white, 9.75, true, kWhite}, "Label1", help::kClose.shadow},
                    &App::helpClosed}});

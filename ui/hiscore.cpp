@@ -6,6 +6,7 @@
 #include "layout/windows.h"
 #include "ui/accessible.h"
 #include "ui/app.h"
+#include "ui/ring.h"
 
 namespace trelk {
 
@@ -24,13 +25,16 @@ Hiscore::Hiscore(App& app) : PictureWindow("hiscore", QStringLiteral("Best Times
       {"fifth", "", hiscore::kRanks[4], 8.25, false, kNavy, true, centred},
   };
   for (std::size_t i = 0; i < ranks_.size(); ++i) ranks_[i] = addLabel(this, ranks[i]);
-  addFlowActions(*this, app,
+  const std::vector<ActionLabel*> actions = addFlowActions(*this, app,
                  {{{{"Label15", "Clear", hiscore::kClear.white, 11.25, true, kWhite, true, centred}, "Label16",
                     hiscore::kClear.shadow},
                    &App::clearBestTimes},
                   {{{"Label14", "Close", hiscore::kClose.white, 11.25, true, kWhite, true, centred}, "Label13",
                     hiscore::kClose.shadow},
                    &App::bestTimesClosed}});
+  for (ActionLabel* action : actions) takeFocusByTab(action);
+  // Close first: an Enter straight away must not wipe the list.
+  setFirstFocus(actions.back());
   addKeys({{Qt::Key_Escape, [&app] { app.bestTimesClosed(); }}});
   connect(this, &PictureWindow::closeRequested, &app, &App::bestTimesClosed);
 }

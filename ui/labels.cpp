@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "ui/accessible.h"
+#include "ui/ring.h"
 #include "ui/twips.h"
 
 namespace trelk {
@@ -87,6 +88,25 @@ void ActionLabel::mouseReleaseEvent(QMouseEvent* event) {
 void ActionLabel::mouseDoubleClickEvent(QMouseEvent* event) {
   click_.cancel();
   event->accept();
+}
+
+void ActionLabel::keyPressEvent(QKeyEvent* event) {
+  if (!isPressKey(event)) {
+    QLabel::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!event->isAutoRepeat()) emit clicked();
+}
+
+void ActionLabel::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  updateFocusFrame(this);
+}
+
+void ActionLabel::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  updateFocusFrame(this);
 }
 
 void ActionLabel::setChecked(bool checked) {

@@ -174,6 +174,15 @@ void Main::load() {
   // draw what the last game left first.
   for (int i = 0; i < kHoleCount; ++i) lookChanged(i, app_.game().play().looks[static_cast<std::size_t>(i)]);
   app_.game().openBoard(app_.env().timeOfDay(), *this);
+  // The ring is there from the start, on the first peg that can jump, so Space or Enter picks
+  // it up without an arrow key first.
+  keyHole_ = 0;
+  for (const Jump& jump : JumpTable)
+    if (isLegal(jump, app_.game().play().holes)) {
+      keyHole_ = jump.from;
+      break;
+    }
+  holes_[static_cast<std::size_t>(keyHole_)]->setRing(true);
 }
 
 const QPixmap* Main::pictureOf(HoleLook look) const {
@@ -349,7 +358,7 @@ void Main::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (keyHole_ >= 0) clickHole(keyHole_);
+      clickHole(keyHole_);
       break;
     case Qt::Key_U:
       undo();
@@ -372,7 +381,7 @@ void Main::keyPressEvent(QKeyEvent* event) {
 
 void Main::moveRing(int key) {
   const int next = ringStep(keyHole_, key);
-  if (keyHole_ >= 0) holes_[static_cast<std::size_t>(keyHole_)]->setRing(false);
+  holes_[static_cast<std::size_t>(keyHole_)]->setRing(false);
   keyHole_ = next;
   holes_[static_cast<std::size_t>(keyHole_)]->setRing(true);
 }
@@ -380,11 +389,10 @@ void Main::moveRing(int key) {
 void Main::contextMenuEvent(QContextMenuEvent* event) {
   // The menu takes the release that would end a drag begun by the same press.
   dragging_ = false;
-  // From the keyboard, the menu opens on the ringed hole, or in the board's middle.
+  // From the keyboard, the menu opens on the ringed hole.
   QPoint at = event->globalPos();
   if (event->reason() == QContextMenuEvent::Keyboard) {
-    const QWidget* place = this;
-    if (keyHole_ >= 0) place = holes_[static_cast<std::size_t>(keyHole_)];
+    const QWidget* place = holes_[static_cast<std::size_t>(keyHole_)];
     at = place->mapToGlobal(place->rect().center());
   }
   BoardMenu::open(*this, app_, at);

@@ -130,7 +130,7 @@ class Main : public PictureWindow, private BoardListener {
   int dragx_ = 0, dragy_ = 0;
   bool dragging_ = false;
   bool systemMove_ = false;
-  int keyHole_ = -1;  // the hole with the keyboard's ring, -1 before the first arrow key
+  int keyHole_ = 0;  // the hole with the keyboard's ring
 };
 
 }  // namespace trelk

@@ -20,9 +20,7 @@ Menu::Menu(App& app) : PictureWindow("menu", QStringLiteral("Choose your startin
     spots_[static_cast<std::size_t>(i)] = spot;
     connect(spot, &ClickSpot::clicked, this, [this, i] { app_.startChosen(i); });
   }
-  auto choose = [this] {
-    if (ring_ >= 0) app_.startChosen(ring_);
-  };
+  auto choose = [this] { app_.startChosen(ring_); };
   addKeys({{Qt::Key_Return, choose}, {Qt::Key_Space, choose}});
   for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
     addKeys({{key, [this, key] { moveRing(key); }}});
@@ -32,10 +30,14 @@ Menu::Menu(App& app) : PictureWindow("menu", QStringLiteral("Choose your startin
 void Menu::load() {
   shape();
   centre();
+  // The ring is there from the start, on the last start hole, so Enter alone plays it again.
+  const int last = app_.game().starthole();
+  ring_ = last >= 0 && last < 15 ? last : 0;
+  spots_[static_cast<std::size_t>(ring_)]->setRing(true);
 }
 
 void Menu::moveRing(int key) {
-  if (ring_ >= 0) spots_[static_cast<std::size_t>(ring_)]->setRing(false);
+  spots_[static_cast<std::size_t>(ring_)]->setRing(false);
   ring_ = ringStep(ring_, key);
   spots_[static_cast<std::size_t>(ring_)]->setRing(true);
 }

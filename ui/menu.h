@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-position window: fifteen small boards, one per start hole. The arrow keys move a
-// ring over them, and Enter or Space chooses the ringed one.
+// ring over them, and Enter or Space chooses the ringed one. The ring is on the last start hole
+// (the first one before any game) as soon as the window is loaded.
 #pragma once
 
 #include <array>
@@ -19,7 +20,7 @@ class Menu : public PictureWindow {
   void load();
 
   ClickSpot* spot(int index) const { return spots_[static_cast<std::size_t>(index)]; }
-  // The start hole with the ring, -1 before the first arrow key.
+  // The start hole with the ring.
   int ringed() const { return ring_; }
 
  private:
@@ -27,7 +28,7 @@ class Menu : public PictureWindow {
 
   App& app_;
   std::array<ClickSpot*, 15> spots_{};
-  int ring_ = -1;
+  int ring_ = 0;
 };
 
 }  // namespace trelk

@@ -42,13 +42,20 @@ Nameme::Nameme(App& app) : PictureWindow("nameme", QStringLiteral("Your name"), 
   // Enter (character 13) ends the entry; every other key only edits the text.
   connect(text1_, &QLineEdit::returnPressed, this, [this] { app_.nameEntered(text1_->text()); });
   connect(this, &PictureWindow::closeRequested, &app, &App::nameClosed);
+  // Esc is a way out only while renaming: at the start it would end the program.
+  addKeys({{Qt::Key_Escape, [&app] {
+             if (app.renaming()) app.nameClosed();
+           }}});
 }
 
 void Nameme::load() {
   centre();
   showName(QString::fromStdString(readplayername(app_.ini(), app_.settings())));
   setPicture(art::kMessage);
+  setFirstFocus(text1_);
   text1_->setFocus();
+  // Typing replaces the proposed name; an arrow key or End keeps it for editing.
+  text1_->selectAll();
 }
 
 void Nameme::showName(const QString& name) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/options.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <functional>
 
 #include "assets/art.h"
 #include "layout/windows.h"
@@ -9,6 +11,7 @@
 #include "ui/app.h"
 #include "ui/clickspot.h"
 #include "ui/main.h"
+#include "ui/ring.h"
 #include "ui/twips.h"
 
 namespace trelk {
@@ -51,16 +54,29 @@ const Switch kSwitches[] = {
     {"Label24", "Label25", "Peg Identifiers are", "Label26", "Label27", &Settings::identifiers},
 };
 
-// A picture that takes clicks: the five colour choices.
+// A picture that takes clicks: the five colour choices. With the focus, an arrow key calls
+// `step` with -1 (left, up) or +1 (right, down).
 class PictureSpot : public ClickSpot {
  public:
   PictureSpot(QWidget* parent, const char* name, const QRect& place, const QString& picture)
       : ClickSpot(parent, name, place), picture_(picture) {}
+  std::function<void(int)> step;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const int by = event->key() == Qt::Key_Left || event->key() == Qt::Key_Up      ? -1
+                   : event->key() == Qt::Key_Right || event->key() == Qt::Key_Down ? 1
+                                                                                   : 0;
+    if (by == 0 || !step || (event->modifiers() & ~Qt::KeypadModifier)) {
+      ClickSpot::keyPressEvent(event);
+      return;
+    }
+    event->accept();
+    step(by);
   }
 
  private:
@@ -79,6 +95,10 @@ Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"),
     const options::Colour& place = options::kColours[static_cast<std::size_t>(n - 1)];
     auto* image = new PictureSpot(this, c.image, twipRect(place.cup), c.peg);
     image->setAccessibleName(QString::fromLatin1(c.text));
+    takeFocusByTab(image);
+    // Along the row of cups, round from the last to the first.
+    image->step = [this, n](int by) { colours_[static_cast<std::size_t>((n - 1 + by + 5) % 5)]->setFocus(Qt::TabFocusReason); };
+    colours_[static_cast<std::size_t>(n - 1)] = image;
     connect(image, &ClickSpot::clicked, this, [this, n] { chooseColour(n); });
     // The black name is the coloured one's shadow; the picture carries the name.
     hideFromScreenReaders(addLabel(this, {c.black, c.text, place.name.shadowRect(), 9, true, kBlack}));
@@ -99,6 +119,7 @@ Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"),
     onOff->setAccessibleRole(QAccessible::CheckBox);
     // Heard as "Sounds", checked or not.
     onOff->setAccessibleName(QString::fromLatin1(s.text).chopped(4));
+    takeFocusByTab(onOff);
     switches_[i] = onOff;
     connect(onOff, &ActionLabel::clicked, this, [this, setting = s.setting] {
       bool& on = app_.settings().*setting;
@@ -107,7 +128,7 @@ Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"),
     });
   }
 
-  addFlowActions(
+  const std::vector<ActionLabel*> actions = addFlowActions(
       *this, app,
       {{{{"Label22", "Change player name", options::kChangeName.white, 9.75, true, kWhite}, "Label23",
          options::kChangeName.shadow},
@@ -119,6 +140,7 @@ Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"),
         &App::openAbout},
        {{{"Label8", "Close", options::kClose.white, 9.75, true, kWhite}, "Label7", options::kClose.shadow},
         &App::optionsClosed}});
+  for (ActionLabel* action : actions) takeFocusByTab(action);
   addKeys({{Qt::Key_Escape, [&app] { app.optionsClosed(); }}});
   connect(this, &PictureWindow::closeRequested, &app, &App::optionsClosed);
 }
@@ -129,6 +151,8 @@ void Options::load() {
   const int colour = app_.settings().pegcolor;
   showColour(colour);
   showSwitches();
+  // The keyboard starts on the chosen colour, or the first one when none is.
+  setFirstFocus(colours_[static_cast<std::size_t>(colour >= 1 && colour <= 5 ? colour - 1 : 0)]);
 }
 
 void Options::chooseColour(int colour) {

@@ -9,6 +9,7 @@
 namespace trelk {
 
 class App;
+class ClickSpot;
 
 class Options : public PictureWindow {
   Q_OBJECT
@@ -22,6 +23,7 @@ class Options : public PictureWindow {
   void showSwitches();
 
   App& app_;
+  std::array<ClickSpot*, 5> colours_{};    // the five cups, Image1 to Image5
   std::array<QLabel*, 5> colourNames_{};  // the coloured copies, shown for the chosen colour
   std::array<ClickSpot*, 5> colourSpots_{};  // the pegs that choose them
   std::array<ActionLabel*, 3> switches_{};     // the white "On"/"Off" labels: sounds, indicators, identifiers

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "ui/accessible.h"
+#include "ui/ring.h"
 #include "ui/shaper.h"
 #include "ui/trace.h"
 #include "ui/twips.h"
@@ -58,7 +59,19 @@ void PictureWindow::showEvent(QShowEvent* event) {
     connect(window, &QWindow::screenChanged, this, [this] { applyMask(); });
   }
   // A keyboard player never has to click a window first.
-  if (!focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
+  if (!focusWidget()) (firstFocus_ ? firstFocus_ : this)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void PictureWindow::setFirstFocus(QWidget* control) {
+  firstFocus_ = control;
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureWindow::addFocusArrows() {
+  addKeys({{Qt::Key_Left, [this] { focusNextPrevChild(false); }},
+           {Qt::Key_Up, [this] { focusNextPrevChild(false); }},
+           {Qt::Key_Right, [this] { focusNextPrevChild(true); }},
+           {Qt::Key_Down, [this] { focusNextPrevChild(true); }}});
 }
 
 // The window stays until the flow's answer to the request hides or unloads it.
@@ -94,6 +107,9 @@ void PictureWindow::paintEvent(QPaintEvent* event) {
   painter.fillRect(event->rect(), Qt::transparent);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.drawPixmap(0, 0, picture_);
+  // The frame shows where the keyboard is also while another window is active, as the ring does.
+  if (QWidget* focused = focusWidget(); hasFocusFrame(focused) && focused->isVisible())
+    paintFocusFrame(painter, focused->geometry());
   traceFirstFrame();
 }
 

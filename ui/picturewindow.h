@@ -31,7 +31,8 @@ struct WindowKey {
 
 // Closing one from the desktop (Alt+F4, a window list) only asks: closeRequested() leads to
 // the answer the flow gives, which hides or unloads the window itself. The window takes the
-// keyboard when it is shown.
+// keyboard when it is shown, and draws the focus frame (see ui/ring.h) around the control that
+// has it.
 class PictureWindow : public QWidget {
   Q_OBJECT
  public:
@@ -58,7 +59,14 @@ class PictureWindow : public QWidget {
   ActionLabel* addAction(const ActionRow& row);
 
   // Keys the window answers, wherever its keyboard focus is. The keypad's Enter counts as Enter.
+  // A focused control's own keys (Space and Enter on a label) come first.
   void addKeys(std::initializer_list<WindowKey> keys);
+
+  // The control that has the keyboard when the window is first shown; the window itself then
+  // takes no turn in the Tab order, so the focus is always on a control a player sees.
+  void setFirstFocus(QWidget* control);
+  // The arrow keys move the focus to the next (right, down) or previous (left, up) control.
+  void addFocusArrows();
 
  signals:
   // The pointer moved over the background, where no control lies (window pixels).
@@ -80,6 +88,7 @@ class PictureWindow : public QWidget {
   QPixmap picture_;
   bool shaped_ = false;
   QList<ActionLabel*> lit_;
+  QWidget* firstFocus_ = nullptr;
   std::vector<WindowKey> keys_;
 };
 

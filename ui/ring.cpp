@@ -2,6 +2,7 @@
 #include "ui/ring.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -42,6 +43,45 @@ void paintRingPath(QPainter& painter, const QPainterPath& outline) {
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(kRingDark, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPath(outline);
+}
+
+QRect focusFrameBox(const QRect& control) {
+  return control.adjusted(-kFocusMargin, -kFocusMargin, kFocusMargin, kFocusMargin);
+}
+
+void paintFocusFrame(QPainter& painter, const QRect& control) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  // The lines lie inside the frame's outer edge, so the wood around it stays as it is.
+  const QRectF outer = QRectF(focusFrameBox(control)).adjusted(1.25, 1.25, -1.25, -1.25);
+  painter.setPen(QPen(kRingDark, 2.5));
+  painter.drawRoundedRect(outer, 4, 4);
+  // Two pixels of each line along the sides, so each shows its own colour whole.
+  painter.setPen(QPen(kRingLight, 2));
+  painter.drawRoundedRect(outer.adjusted(2.25, 2.25, -2.25, -2.25), 3, 3);
+  painter.restore();
+}
+
+namespace {
+const char* const kFocusFrame = "trelkFocusFrame";
+}  // namespace
+
+void takeFocusByTab(QWidget* control) {
+  control->setFocusPolicy(Qt::TabFocus);
+  control->setProperty(kFocusFrame, true);
+}
+
+bool hasFocusFrame(const QWidget* control) { return control && control->property(kFocusFrame).toBool(); }
+
+void updateFocusFrame(QWidget* control) {
+  if (hasFocusFrame(control) && control->parentWidget())
+    control->parentWidget()->update(focusFrameBox(control->geometry()));
+}
+
+bool isPressKey(const QKeyEvent* event) {
+  if (event->modifiers() & ~Qt::KeypadModifier) return false;
+  return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
 void announceFocus(QWidget* control) {

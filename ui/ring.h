@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QRectF>
 
+class QKeyEvent;
 class QPainter;
 class QPainterPath;
 class QWidget;
@@ -26,6 +28,26 @@ int ringStep(int hole, int key);
 void paintRing(QPainter& painter, const QRectF& box);
 // The dark ring along `outline`; the painter's clip keeps its inner half.
 void paintRingPath(QPainter& painter, const QPainterPath& outline);
+
+// The keyboard's focus on a window's control (an action label, a colour, a panel): the ring's
+// two lines, dark outside and pale inside, on a rounded frame `kFocusMargin` pixels around the
+// control's place `control` (in its window's pixels). focusFrameBox is the frame's outer edge.
+inline constexpr int kFocusMargin = 4;
+QRect focusFrameBox(const QRect& control);
+void paintFocusFrame(QPainter& painter, const QRect& control);
+
+// Makes `control`, a child of a PictureWindow, one that Tab and Shift+Tab reach; its window
+// draws the focus frame around it while it has the window's focus.
+void takeFocusByTab(QWidget* control);
+// Whether its window draws the focus frame around `control`.
+bool hasFocusFrame(const QWidget* control);
+// Repaints the frame's place around `control`: call it when `control` gains or loses the focus.
+void updateFocusFrame(QWidget* control);
+
+// Whether `event` is a key that uses the focused control, as a click does: Space or Enter
+// (the keypad's too) without Ctrl, Alt or Shift. A control takes its repeats without acting
+// on them, so a held key is one click.
+bool isPressKey(const QKeyEvent* event);
 
 // Tells screen readers that the ring, which they hear as the keyboard's focus, is on `control`.
 void announceFocus(QWidget* control);

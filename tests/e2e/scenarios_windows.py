@@ -7,7 +7,7 @@ import subprocess
 import time
 
 from e2e import (Board, Failure, Game, Screen, check, find_stuck, find_win, legal_jumps, place, play,
-                 play_jumps, run, say, scenario, start_board, stop_processes, to_board)
+                 play_jumps, read_profile, run, say, scenario, start_board, stop_processes, to_board)
 
 
 # ---- what the game runs in -----------------------------------------------------------------
@@ -252,10 +252,11 @@ def arrows(frm, to):
 
 
 class Keyboard:
-    """The board played by keys: the ring's place is remembered as the game keeps it."""
+    """The board played by keys: the ring's place is remembered as the game keeps it. A new
+    board puts the ring on its first peg that can jump."""
 
-    def __init__(self):
-        self.ring = -1
+    def __init__(self, start):
+        self.ring = min(move[0] for move in legal_jumps(start_board(start)))
 
     def press_hole(self, hole, confirm="space"):
         keys = arrows(self.ring, hole)
@@ -269,6 +270,43 @@ class Keyboard:
         self.press_hole(move[2], "Return")
 
 
+RING_DARK = (16, 32, 128)  # ui/ring.h's kRingDark: the ring and the focus frame
+
+
+def framed(game, window, control, margin=10):
+    """How many pixels of the focus frame's dark line lie around `control` ([x, y, w, h] in
+    `window`) on the screen; the wood and the pictures have none of that blue."""
+    _, wx, wy, _, _ = window
+    left, top, width, height = control
+    x, y = wx + left - margin, wy + top - margin
+    pixels = Screen.region(game.screen.grab()[:3], x, y, width + 2 * margin, height + 2 * margin)
+    return sum(1 for i in range(0, len(pixels), 3)
+               if all(abs(pixels[i + c] - RING_DARK[c]) <= 12 for c in range(3)))
+
+
+def wait_framed(game, window, name, control, shot):
+    """Waits until the focus frame is drawn around `control` of the window `name`."""
+    game.wait(f"the focus frame around {shot}", lambda: framed(game, window, control) >= 40, timeout=30)
+    game.screen.shot(shot)
+
+
+def wait_changed(game, window, control, before, what):
+    """Waits until the screen within `control` of `window` differs from `before`."""
+    _, wx, wy, _, _ = window
+    left, top, width, height = control
+
+    def region():
+        return Screen.region(game.screen.grab()[:3], wx + left, wy + top, width, height)
+    game.wait(what, lambda: region() != before, timeout=30)
+    return region()
+
+
+def region_of(game, window, control):
+    _, wx, wy, _, _ = window
+    left, top, width, height = control
+    return Screen.region(game.screen.grab()[:3], wx + left, wy + top, width, height)
+
+
 @scenario("keyboard-only", needs=("openbox",), desktop=openbox)
 def scenario_keyboard_only(game, args):
     """No pointer button and no xdotool focus call: every window must take the keyboard itself."""
@@ -278,20 +316,22 @@ def scenario_keyboard_only(game, args):
     game.wait_window("nameme", timeout=120)
     focused(game, "nameme")
     screen.shot("name-window")
-    key("ctrl+a", "K", "e", "y", "s")
+    # The proposed name is selected: typing replaces it.
+    key("K", "e", "y", "s")
     screen.shot("name-typed")
     key("Return")
 
-    focused(game, "menu")
+    menu = focused(game, "menu")
+    # The ring is on the first board from the start.
+    wait_framed(game, menu, "menu", place("menu", "spots")[0], "start-position-ring-at-once")
     start = 6
-    ring = Keyboard()
-    keys = arrows(-1, start)
-    key(*keys)
-    time.sleep(0.5)
-    screen.shot("start-position-ringed")
+    ring = Keyboard(start)
+    key(*arrows(0, start))
+    wait_framed(game, menu, "menu", place("menu", "spots")[start], "start-position-ringed")
     key("Return")
     board = Board(game, focused(game, "main"))
     board.wait_fresh(start, "board-fresh")
+    wait_framed(game, board.window, "main", place("main", "holes")[ring.ring], "board-ring-at-once")
 
     # A jump, undone by U and by Ctrl+Z, then R for a fresh board.
     win = find_win(start)
@@ -308,17 +348,31 @@ def scenario_keyboard_only(game, args):
 
     # F1 and Esc; Ctrl+Q, Esc and the answers N and Esc; the menu key to the options, and Esc.
     key("F1")
-    focused(game, "help")
+    help_window = focused(game, "help")
     screen.shot("help-by-f1")
+    # The text scrolls by keys at once.
+    text = place("help", "text")
+    top = region_of(game, help_window, text)
+    key("End")
+    bottom = wait_changed(game, help_window, text, top, "the help text to scroll to its end")
+    screen.shot("help-end")
+    key("Home")
+    game.wait("the help text back at its start", lambda: region_of(game, help_window, text) == top, timeout=30)
+    key("Next")
+    wait_changed(game, help_window, text, top, "the help text to page down")
+    check(region_of(game, help_window, text) != bottom, "Page Down from the start is not the end")
     key("Escape")
     game.wait_gone("help")
-    for ask, answer in (("ctrl+q", "n"), ("Escape", "Escape")):
+    # Esc and then the Enter that lands a peg: the focus is on No, the game goes on.
+    for ask, answers in (("ctrl+q", ["n"]), ("Escape", ["Escape"]), ("Escape", ["Return"]),
+                         ("ctrl+q", ["Tab", "Tab", "space"])):
         focused(game, "main")
         key(ask)
-        focused(game, "message")
-        screen.shot(f"quit-asked-by-{ask}")
-        key(answer)
+        message = focused(game, "message")
+        wait_framed(game, message, "message", place("message", "no"), f"quit-asked-by-{ask}-on-no")
+        key(*answers)
         game.wait_gone("message")
+    check(game.alive(), "no answer but Yes ended the game")
     screen.shot("quit-declined")
     focused(game, "main")
     shown = len(game.windows())
@@ -335,21 +389,95 @@ def scenario_keyboard_only(game, args):
     game.wait_gone("options")
     board.window = focused(game, "main")
 
-    # The whole game: the best times come up, Esc gives a new board.
+    # The whole game: the best times come up on Close; Shift+Tab and Enter clear them, Tab and
+    # Space close them for a new board.
     play_jumps(board, start, win, "win", ring.jump)
-    focused(game, "hiscore")
-    screen.shot("best-times")
-    key("Escape")
+    hiscore = focused(game, "hiscore")
+    wait_framed(game, hiscore, "hiscore", place("hiscore", "close"), "best-times-on-close")
+    ini_path = os.path.join(game.program_dir, "trelk.ini")
+    check(read_profile(ini_path).get("first", {}).get("name") == "Keys",
+          "the win is filed under the typed name Keys")
+    first = place("hiscore", "ranks")[0]
+    filed = region_of(game, hiscore, first)
+    key("shift+Tab")
+    wait_framed(game, hiscore, "hiscore", place("hiscore", "clear"), "best-times-on-clear")
+    key("Return")
+    wait_changed(game, hiscore, first, filed, "the first rank to be cleared")
+    screen.shot("best-times-cleared")
+    check(read_profile(ini_path).get("first", {}).get("time") == "99:99:99", "trelk.ini: the best times are cleared")
+    key("Tab", "space")
     game.wait_gone("hiscore")
     board = Board(game, game.wait_window("main"))
     board.wait_fresh(start, "board-after-best-times")
+    orange = board.peg_block
 
+    # Every setting by keys: the options open on the chosen colour, orange.
     focused(game, "main")
-    key("ctrl+q")
-    focused(game, "message")
-    screen.shot("quit-asked")
+    shown = len(game.windows())
+    key("Menu")
+    game.wait("the board's menu", lambda: len(game.windows()) > shown)
+    key("Up", "Up", "Up", "Return")
+    options = focused(game, "options")
+    colours, switches = place("options", "colours"), place("options", "switches")
+    wait_framed(game, options, "options", colours[1], "options-on-orange")
+    key("Right", "Right")
+    wait_framed(game, options, "options", colours[3], "options-on-blue")
+    key("space", "Tab")  # on to green, the last colour; the switches follow
+    for n, switch in enumerate(switches):
+        key("Tab")
+        wait_framed(game, options, "options", switch, f"options-on-switch{n + 1}")
+        before = region_of(game, options, switch)
+        key("space")
+        wait_changed(game, options, switch, before, f"switch {n + 1} to show Off")
+    screen.shot("options-all-off")
+    # Change player name: typing replaces the name; back in the options on the same label.
+    key("Tab")
+    wait_framed(game, options, "options", place("options", "change_name"), "options-on-change-name")
     key("Return")
-    check_ended(game, "Ctrl+Q then Enter")
+    focused(game, "nameme")
+    key("K", "i", "m")
+    screen.shot("renaming-typed")
+    key("Return")
+    game.wait_gone("nameme")
+    focused(game, "options")
+    # A rename left by Esc keeps the name.
+    key("Return")
+    focused(game, "nameme")
+    key("Z", "o", "e", "Escape")
+    game.wait_gone("nameme")
+    focused(game, "options")
+    # About and back with Esc.
+    key("Tab", "Tab")
+    wait_framed(game, options, "options", place("options", "about"), "options-on-about")
+    key("Return")
+    focused(game, "about")
+    screen.shot("about-by-keys")
+    key("Escape")
+    options = focused(game, "options")
+    wait_framed(game, options, "options", place("options", "about"), "options-back-on-about")
+    key("Tab")
+    wait_framed(game, options, "options", place("options", "close"), "options-on-close")
+    key("Return")
+    game.wait_gone("options")
+    board = Board(game, focused(game, "main"))
+    board.wait_fresh(start, "board-blue")
+    peg = board.peg_block
+    r, g, b = (sum(peg[c::3]) for c in range(3))
+    check(peg != orange and b > r and b > g, f"the pegs are blue on the board (a peg's middle sums to {r}, {g}, {b})")
+    ini = read_profile(ini_path)
+    for section, name, value in (("pegcolor", "pegcolor", "4"), ("sounds", "sounds", "False"),
+                                 ("indicator", "indicator", "False"), ("id", "id", "False"),
+                                 ("player", "name", "Kim")):
+        got = ini.get(section, {}).get(name)
+        check(got == value, f"trelk.ini: [{section}] {name}={got}, set by keys to {value}")
+
+    key("ctrl+q")
+    message = focused(game, "message")
+    screen.shot("quit-asked")
+    key("Left")
+    wait_framed(game, message, "message", place("message", "yes"), "quit-on-yes")
+    key("Return")
+    check_ended(game, "Ctrl+Q, Left, Enter")
 
 
 # ---- Wayland ---------------------------------------------------------------------------------
