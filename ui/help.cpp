@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help.h"
 
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include "assets/art.h"
@@ -25,7 +27,6 @@ Help::Help(App& app) : PictureWindow("help", QStringLiteral("Help"), help::kSize
   richTextBox1_->setAccessibleName(QStringLiteral("Help text"));
   richTextBox1_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   richTextBox1_->setFocusPolicy(Qt::StrongFocus);
-  setFocusProxy(richTextBox1_);
   richTextBox1_->setAttribute(Qt::WA_TranslucentBackground);
   richTextBox1_->viewport()->setAutoFillBackground(false);
   // The text sits on the panel's paper: dark ink, a little margin, a slim scroll bar.
@@ -38,11 +39,41 @@ Help::Help(App& app) : PictureWindow("help", QStringLiteral("Help"), help::kSize
   richTextBox1_->document()->setDocumentMargin(6);
   // The text has the keyboard from the start: arrows, PgUp/PgDn, Home and End scroll it.
   setFirstFocus(richTextBox1_);
+  richTextBox1_->installEventFilter(this);
   addFlowActions(*this, app,
                  {{{{"Label2", "Close", help::kClose.white, 9.75, true, kWhite}, "Label1", help::kClose.shadow},
                    &App::helpClosed}});
   addKeys({{Qt::Key_Escape, [&app] { app.helpClosed(); }}});
   connect(this, &PictureWindow::closeRequested, &app, &App::helpClosed);
+}
+
+// The caret is what a screen reader reads, so the keys move it; the view follows as a reader of
+// the screen expects: a line per arrow even while the caret is still in view, and Home and End
+// to the ends of the text rather than of the caret's line.
+bool Help::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != richTextBox1_ || event->type() != QEvent::KeyPress) return PictureWindow::eventFilter(watched, event);
+  const auto* press = static_cast<QKeyEvent*>(event);
+  if (press->modifiers() & ~Qt::KeypadModifier) return false;
+  QScrollBar* bar = richTextBox1_->verticalScrollBar();
+  switch (press->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+      const bool down = press->key() == Qt::Key_Down;
+      richTextBox1_->moveCursor(down ? QTextCursor::Down : QTextCursor::Up);
+      bar->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+      return true;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    {
+      const bool end = press->key() == Qt::Key_End;
+      richTextBox1_->moveCursor(end ? QTextCursor::End : QTextCursor::Start);
+      bar->setValue(end ? bar->maximum() : bar->minimum());  // the margins too
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 void Help::load() {

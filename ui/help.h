@@ -17,6 +17,9 @@ class Help : public PictureWindow {
   void load();
   QTextBrowser* textBox() const { return richTextBox1_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   App& app_;
   QTextBrowser* richTextBox1_;
