@@ -17,6 +17,7 @@
 #include "store/readfile.h"
 #include "ui/app.h"
 #include "ui/help.h"
+#include "ui/richtext.h"
 
 namespace {
 
@@ -51,6 +52,16 @@ std::string nested(std::size_t bytes) {
     up += "}";
   }
   return fill("{\\rtf1 ", down + up, "}", bytes);
+}
+
+// As many paragraphs as a help file may have, each as long as the size allows.
+std::string mostParagraphs(std::size_t bytes) {
+  const std::size_t each = (bytes - 8) / kMaxHelpParagraphs;
+  std::string para;
+  while (para.size() + 4 + 6 <= each) para += "peg ";
+  std::string out = "{\\rtf1 ";
+  for (std::size_t i = 0; i < kMaxHelpParagraphs; ++i) out += para + "\\par ";
+  return out + "}";
 }
 
 double ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
@@ -109,6 +120,7 @@ int main(int argc, char** argv) {
   measure("one paragraph of words", make("{\\rtf1 ", "Jump a peg. ", "}"));
   measure("one paragraph, one word", make("{\\rtf1 ", "x", "}"));
   measure("one paragraph, justified words", make("{\\rtf1\\qj ", "Jump a peg. ", "}"));
+  measure("the most paragraphs, long ones", QByteArray::fromStdString(mostParagraphs(bytes)));
   measure("many short paragraphs", make("{\\rtf1 ", "x\\par ", "}"));
   measure("many blank paragraphs", make("{\\rtf1 ", "\\par ", "}"));
   measure("plain text, one line", make("", "Jump a peg. ", ""));
