@@ -14,7 +14,7 @@ namespace trelk {
 
 // Caps on the files the game reads; a larger file counts as missing.
 inline constexpr std::size_t kMaxWaveBytes = std::size_t{8} << 20;
-inline constexpr std::size_t kMaxHelpBytes = std::size_t{16} << 20;
+inline constexpr std::size_t kMaxHelpBytes = std::size_t{256} << 10;
 inline constexpr std::size_t kMaxSettingsBytes = std::size_t{16} << 20;
 
 enum class ReadFailure {

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options window's choices and the help window's file.
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <string>
 
 #include "assets/art.h"
+#include "store/readfile.h"
+#include "ui/richtext.h"
 #include "tests/gui_fixture.h"
 
 namespace trelk::test {
@@ -169,6 +175,68 @@ TEST_F(HelpWindow, AMissingFileIsReportedThenTheWindowOpensEmpty) {
   clickLabel(boardWindow(), "Label3");
   EXPECT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(child<QTextBrowser>(app->help(), "RichTextBox1")->toPlainText(), "Found.");
+}
+
+// A help.rtf of one paragraph just under the old 16 MiB cap kept the game busy for over 20
+// minutes in Qt's text layout: a file over the help cap, or of more paragraphs than Qt can lay
+// out at once, is refused as a missing one is, and one at the cap opens and scrolls by keys and
+// by its scroll bar to its end.
+TEST_F(HelpWindow, RegressionAHelpFileOverItsCapIsReportedAsMissing) {
+  const struct {
+    const char* name;
+    std::size_t bytes;
+    bool shown;
+  } cases[] = {
+      {"atTheCap", kMaxHelpBytes, true},
+      {"overTheCap", kMaxHelpBytes + 1, false},
+      {"eightMiBThatFroze", std::size_t{8} << 20, false},
+      {"tooManyParagraphs", 0, false},  // short ones, well within the cap
+  };
+  toBoard(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string file = "{\\rtf1 ";
+    if (c.bytes == 0) {
+      file += QByteArray("x\\par ").repeated(kMaxHelpParagraphs + 1).toStdString() + "}";
+    } else {
+      // One paragraph of words, the last of them "end.", of the row's size exactly.
+      while (file.size() + 12 + 6 <= c.bytes) file += "Jump a peg. ";
+      file += std::string(c.bytes - file.size() - 5, 'x') + "end.}";
+      ASSERT_EQ(file.size(), c.bytes);
+    }
+    writeFile(dir / "help.rtf", file);
+    dialogs.asked.clear();
+
+    clickLabel(boardWindow(), "Label3");
+    ASSERT_NE(app->help(), nullptr);
+    auto* text = child<QTextBrowser>(app->help(), "RichTextBox1");
+    if (!c.shown) {
+      ASSERT_EQ(dialogs.asked.size(), 1u);
+      EXPECT_EQ(dialogs.asked[0].split('|')[0], "Couldn't seem to locate the help file...");
+      EXPECT_EQ(text->toPlainText(), "");
+    } else {
+      EXPECT_TRUE(dialogs.asked.empty());
+      EXPECT_TRUE(text->toPlainText().endsWith("xend."));
+      QScrollBar* bar = text->verticalScrollBar();
+      EXPECT_EQ(bar->value(), 0);
+      QTest::keyClick(text, Qt::Key_End);
+      flush();
+      EXPECT_GT(bar->maximum(), 0);
+      EXPECT_EQ(bar->value(), bar->maximum()) << "End shows the end";
+      QTest::keyClick(text, Qt::Key_Home);
+      flush();
+      EXPECT_EQ(bar->value(), 0);
+      bar->setValue(bar->maximum());
+      flush();
+      // The last line lies in the view once the bar is at its end.
+      const QTextBlock last = text->document()->lastBlock();
+      const QRectF lastLine = text->document()->documentLayout()->blockBoundingRect(last);
+      EXPECT_LE(lastLine.bottom() - bar->value(), text->viewport()->height());
+      EXPECT_GE(lastLine.bottom() - bar->value(), 0);
+    }
+    clickLabel(app->help(), "Label2");
+    ASSERT_EQ(app->help(), nullptr);
+  }
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ TEST(RichText, LoadsFilesAndReportsMissingOnes) {
       {"help.rtf", R"({\rtf1 Caf\'e9\par})", true, "Café"},
       {"notes.txt", "plain\nlines", true, "plain\nlines"},
       {"empty.rtf", "", true, ""},
+      {"mostParagraphs.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs), true,
+       QString("x\n").repeated(kMaxHelpParagraphs).chopped(1)},
+      {"tooManyParagraphs.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs + 1), false,
+       QString("x\n").repeated(kMaxHelpParagraphs).chopped(1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,6 +115,84 @@ TEST(RichText, LoadsFilesAndReportsMissingOnes) {
     EXPECT_EQ(doc.toPlainText(), c.text);
   }
   EXPECT_FALSE(loadRichText(dir.path(), &doc)) << "a directory cannot be opened as a file";
+}
+
+// A help.rtf of one long paragraph reached Qt as one block, whose layout takes time growing
+// faster than its length, and froze the game: no block handed to the document is longer than
+// kMaxBlockChars, and the pieces keep the paragraph's text, formats and layout.
+TEST(RichText, RegressionALongParagraphReachesQtInBoundedBlocks) {
+  const int n = static_cast<int>(kMaxBlockChars);
+  const auto times = [](const std::string& unit, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += unit;
+    return out;
+  };
+  const struct {
+    const char* name;
+    std::string body;  // the paragraph's RTF
+    QString text;      // its text
+    QChar bold;        // the letter shown bold, if any
+    bool cutAtSpaces;
+  } cases[] = {
+      {"words", times("Jump a peg. ", n), QString::fromStdString(times("Jump a peg. ", n)), {}, true},
+      {"oneWord", times("x", 3 * n + 1), QString(3 * n + 1, 'x'), {}, false},
+      {"aRunPerLetter", times("\\b a\\b0 b", 2 * n), QString::fromStdString(times("ab", 2 * n)), 'a', false},
+      {"surrogatePairs", "x" + times("\xF0\x9F\x98\x80", n), "x" + QString::fromStdString(times("\xF0\x9F\x98\x80", n)),
+       {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTextDocument doc;
+    setRichText(QByteArray::fromStdString("{\\rtf1\\qj\\li720\\fi360\\sb300\\sa150 " + c.body + "}"), &doc);
+    ASSERT_GT(doc.blockCount(), 1);
+    QString joined;
+    for (QTextBlock block = doc.firstBlock(); block.isValid(); block = block.next()) {
+      SCOPED_TRACE(block.blockNumber());
+      EXPECT_LE(block.length() - 1, n) << "a block within the bound";  // length() counts the separator
+      const QTextBlockFormat f = block.blockFormat();
+      const bool first = block == doc.firstBlock();
+      const bool last = block == doc.lastBlock();
+      EXPECT_EQ(f.alignment(), Qt::AlignJustify);
+      EXPECT_DOUBLE_EQ(f.leftMargin(), 48.0);
+      EXPECT_DOUBLE_EQ(f.textIndent(), first ? 24.0 : 0.0);
+      EXPECT_DOUBLE_EQ(f.topMargin(), first ? 20.0 : 0.0);
+      EXPECT_DOUBLE_EQ(f.bottomMargin(), last ? 10.0 : 0.0);
+      if (c.cutAtSpaces && !last) {
+        EXPECT_TRUE(block.text().endsWith(' ')) << "cut after a word";
+      }
+      EXPECT_FALSE(block.text().isEmpty());
+      EXPECT_LE(fragments(block).size(), std::size_t{kMaxBlockRuns}) << "format runs within the bound";
+      EXPECT_FALSE(block.text().back().isHighSurrogate()) << "a character split";
+      for (const QTextFragment& part : fragments(block))
+        for (const QChar ch : part.text())
+          EXPECT_EQ(part.charFormat().fontWeight() == QFont::Bold, ch == c.bold) << int{ch.unicode()};
+      joined += block.text();
+    }
+    EXPECT_EQ(joined, c.text);
+  }
+}
+
+TEST(RichText, BlockCutsFollowASpaceInTheSecondHalfElseTheBound) {
+  const qsizetype n = kMaxBlockChars;
+  const QString x = QString(n, 'x');
+  const struct {
+    const char* name;
+    QString text;
+    std::vector<qsizetype> cuts;
+  } cases[] = {
+      {"empty", "", {}},
+      {"fits", x, {}},
+      {"oneOver", x + "y", {n}},
+      {"spaceInTheSecondHalf", QString(n - 10, 'x') + ' ' + x, {n - 9}},
+      {"tabOrLineSeparator", QString(n - 3, 'x') + '\t' + QString(n - 3, 'x') + QChar::LineSeparator + "xxxxxx",
+       {n - 2, 2 * n - 4}},
+      {"spaceOnlyInTheFirstHalf", QString(n / 2 - 2, 'x') + ' ' + x, {n}},
+      {"surrogatePairAtTheBound", QString(n - 1, 'x') + QString::fromUcs4(U"\U0001F600") + "x", {n - 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(blockCuts(c.text), c.cuts);
+  }
 }
 
 // help.rtf as a FIFO never returned from "help", and as a link to /dev/zero it never ended:

@@ -6,6 +6,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <vector>
 
 #include "formats/rtfreader.h"
 #include "layout/geometry.h"
@@ -51,8 +52,29 @@ QTextCharFormat charFormat(const rtf::CharFormat& c) {
 
 }  // namespace
 
-void setRichText(const QByteArray& bytes, QTextDocument* doc) {
-  const rtf::Document model = rtf::read(std::string_view(bytes.constData(), bytes.size()));
+std::vector<qsizetype> blockCuts(const QString& text) {
+  std::vector<qsizetype> cuts;
+  qsizetype start = 0;
+  while (text.size() - start > kMaxBlockChars) {
+    qsizetype cut = start + kMaxBlockChars;
+    // After the last space in the piece's second half, else wherever a character ends.
+    for (qsizetype i = cut - 1; i >= start + kMaxBlockChars / 2; --i) {
+      const QChar c = text[i];
+      if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar::LineSeparator) {
+        cut = i + 1;
+        break;
+      }
+    }
+    if (cut == start + kMaxBlockChars && text[cut - 1].isHighSurrogate()) --cut;
+    cuts.push_back(cut);
+    start = cut;
+  }
+  return cuts;
+}
+
+namespace {
+
+void fill(const rtf::Document& model, QTextDocument* doc) {
   doc->clear();
   QFont font = doc->defaultFont();
   font.setPointSizeF(rtf::CharFormat{}.points());
@@ -65,20 +87,64 @@ void setRichText(const QByteArray& bytes, QTextDocument* doc) {
   cursor.beginEditBlock();
   for (std::size_t i = 0; i < model.paragraphs.size(); ++i) {
     const rtf::Paragraph& para = model.paragraphs[i];
+    const QTextBlockFormat format = blockFormat(para.format);
     // The document starts with an empty block; it takes the first paragraph.
     if (i == 0) {
-      cursor.setBlockFormat(blockFormat(para.format));
+      cursor.setBlockFormat(format);
     } else {
-      cursor.insertBlock(blockFormat(para.format));
+      cursor.insertBlock(format);
     }
+    // A line break inside a paragraph is Unicode's line separator to Qt.
+    std::vector<QString> texts;
+    QString whole;
     for (const rtf::Run& run : para.runs) {
-      // A line break inside a paragraph is Unicode's line separator to Qt.
-      QString text = QString::fromStdString(run.text);
-      text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-      cursor.insertText(text, charFormat(run.format));
+      texts.push_back(QString::fromStdString(run.text).replace(QLatin1Char('\n'), QChar::LineSeparator));
+      whole += texts.back();
+    }
+    // Pieces after the first go on where the one before stopped: no space between them, no
+    // first-line indent.
+    QTextBlockFormat rest = format;
+    rest.setTopMargin(0);
+    rest.setTextIndent(0);
+    const std::vector<qsizetype> cuts = blockCuts(whole);
+    const auto cutHere = [&] {
+      QTextBlockFormat done = cursor.blockFormat();
+      done.setBottomMargin(0);
+      cursor.setBlockFormat(done);
+      cursor.insertBlock(rest);
+    };
+    std::size_t next = 0;
+    qsizetype at = 0;        // where the run starts in the paragraph
+    int runsInBlock = 0;
+    for (std::size_t r = 0; r < texts.size(); ++r) {
+      const QString& text = texts[r];
+      const QTextCharFormat chars = charFormat(para.runs[r].format);
+      if (runsInBlock == kMaxBlockRuns && (next == cuts.size() || cuts[next] != at)) {
+        cutHere();
+        runsInBlock = 0;
+      }
+      qsizetype from = 0;
+      for (; next < cuts.size() && cuts[next] < at + text.size(); ++next) {
+        const qsizetype cut = cuts[next] - at;
+        if (cut > from) cursor.insertText(text.mid(from, cut - from), chars);
+        cutHere();
+        runsInBlock = 0;
+        from = cut;
+      }
+      if (from < text.size()) {
+        cursor.insertText(text.mid(from), chars);
+        ++runsInBlock;
+      }
+      at += text.size();
     }
   }
   cursor.endEditBlock();
+}
+
+}  // namespace
+
+void setRichText(const QByteArray& bytes, QTextDocument* doc) {
+  fill(rtf::read(std::string_view(bytes.constData(), bytes.size())), doc);
 }
 
 bool loadRichText(const QString& path, QTextDocument* doc) {
@@ -86,7 +152,9 @@ bool loadRichText(const QString& path, QTextDocument* doc) {
   // within its cap is help.
   const ReadResult file = readRegularFile(std::filesystem::path(path.toStdString()), kMaxHelpBytes);
   if (!file.bytes) return false;
-  setRichText(QByteArray::fromStdString(*file.bytes), doc);
+  const rtf::Document model = rtf::read(*file.bytes);
+  if (model.paragraphs.size() > kMaxHelpParagraphs) return false;
+  fill(model, doc);
   return true;
 }
 

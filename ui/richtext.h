@@ -4,19 +4,42 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
+#include <vector>
 
 class QTextDocument;
 
 namespace trelk {
 
+// The most characters one block of the document holds. Qt lays a block out whole, in time
+// that grows faster than its length (a 16 MiB paragraph took over 20 minutes), so a longer
+// paragraph is cut into blocks of at most this many.
+inline constexpr qsizetype kMaxBlockChars = 2048;
+// The most format runs one block holds: Qt's layout of a block slows with their number too.
+inline constexpr int kMaxBlockRuns = 64;
+// The most paragraphs a help file may have: Qt lays every block out to size the scroll bar,
+// and a help file of more cannot be shown without a freeze.
+inline constexpr std::size_t kMaxHelpParagraphs = 4096;
+
+// Where a paragraph of `text` is cut into blocks of at most kMaxBlockChars: the positions at
+// which the second and later pieces start, ascending, each within (0, text.size()). A cut
+// follows the last space, tab or line separator in the second half of its piece, else falls
+// after kMaxBlockChars characters (one fewer rather than split a surrogate pair). Empty when
+// the paragraph fits one block.
+std::vector<qsizetype> blockCuts(const QString& text);
+
 // Replaces the content of `doc` with `bytes` read as RTF, or as plain text when they are not
 // RTF. Text the file gives no colour keeps the document's own ink (no foreground is set), so
-// the view decides it; sizes not given are 12 pt. REQUIRES: doc != nullptr.
+// the view decides it; sizes not given are 12 pt. A paragraph longer than kMaxBlockChars
+// becomes several blocks (cut as blockCuts says, and before a run past kMaxBlockRuns in a
+// block) that keep its format, but for no space
+// between them and the first line's indent on the first only. REQUIRES: doc != nullptr.
 void setRichText(const QByteArray& bytes, QTextDocument* doc);
 
 // Reads the file at `path` into `doc` as setRichText does. Returns false, leaving `doc` as it
 // was, when the file cannot be found or opened, is not a regular file (links followed) or is
-// over kMaxHelpBytes: all of these count as a missing file. REQUIRES: doc != nullptr.
+// over kMaxHelpBytes, or holds more than kMaxHelpParagraphs paragraphs: all of these count as
+// a missing file. REQUIRES: doc != nullptr.
 bool loadRichText(const QString& path, QTextDocument* doc);
 
 }  // namespace trelk
