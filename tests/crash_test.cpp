@@ -196,6 +196,7 @@ TEST_F(CrashTest, SettingsAreWhollyOldOrNewAfterEveryKill) {
   }
   std::cout << "settings: " << kKills << " kills, each left one whole file; " << untouched
             << " came before the first replace, " << leftTemp << " left a temp file\n";
+  EXPECT_LT(untouched, kKills) << "no kill met a write";
 }
 
 TEST_F(CrashTest, BestTimesAreWhollyOldOrNewAfterEveryKill) {
@@ -204,6 +205,7 @@ TEST_F(CrashTest, BestTimesAreWhollyOldOrNewAfterEveryKill) {
   const fs::path replayPath = dir.path() / "replay" / "trelk.ini";
   fs::create_directory(replayPath.parent_path());
   long filings = 0;
+  int finished = 0;  // kills that came only after the writer's last filing
   for (int kill = 0; kill < kKills; ++kill) {
     // The tables the writer makes, one after another, as far as a kill may have let it come.
     std::vector<std::string> tables{readFile(path)};
@@ -211,8 +213,10 @@ TEST_F(CrashTest, BestTimesAreWhollyOldOrNewAfterEveryKill) {
     IniMod replay;
     replay.setinifile(replayPath);
     const auto extend = [&] {
+      // One past the writer's last: a writer the kill met only after its last filing is followed
+      // by the filing after the kill all the same.
       const int i = static_cast<int>(tables.size()) - 1;
-      if (i >= crash::kFilings || !crash::fileOne(replay, kill, i)) return false;
+      if (i > crash::kFilings || !crash::fileOne(replay, kill, i)) return false;
       tables.push_back(readFile(replayPath));
       return true;
     };
@@ -230,6 +234,7 @@ TEST_F(CrashTest, BestTimesAreWhollyOldOrNewAfterEveryKill) {
     const int done = static_cast<int>(tables.size()) - 1;
     filings += done;
     untouched += done == 0;
+    finished += done == crash::kFilings;
     leftTemp += entries(dir.path()).size() > 2;  // the table and the replay's folder
 
     IniMod ini;
@@ -243,6 +248,8 @@ TEST_F(CrashTest, BestTimesAreWhollyOldOrNewAfterEveryKill) {
   std::cout << "best times: " << kKills << " kills, each left one whole table; " << filings
             << " filings completed between them, " << untouched << " kills came before the first, " << leftTemp
             << " left a temp file\n";
+  // Kills that all came before the first write or after the last would have tested nothing.
+  EXPECT_GT(kKills - untouched - finished, 0) << untouched << " before the first filing, " << finished << " after the last";
 }
 
 }  // namespace
