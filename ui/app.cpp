@@ -113,7 +113,8 @@ void App::unloadBoard() {
 
 void App::reportUnwritten(const char* what) {
   const std::string why = ini_.takeProblem();
-  if (why.empty()) return;
+  // Told at the start that nothing will be saved, the player needs no word of each write.
+  if (why.empty() || nothingSaved_) return;
   std::string line = std::string("trelk: ") + what + ": " + why;
   if (line == reported_) return;
   std::fprintf(stderr, "%s\n", line.c_str());
@@ -122,7 +123,8 @@ void App::reportUnwritten(const char* what) {
 
 void App::start() {
   const Places places = settlePlaces(toPath(env_.programDir), toPath(env_.dataDir));
-  if (!places.problem.empty()) std::fprintf(stderr, "%s\n", places.problem.c_str());
+  nothingSaved_ = !places.problem.empty();
+  if (nothingSaved_) std::fprintf(stderr, "%s\n", places.problem.c_str());
   env_.dataDir = QString::fromStdString(places.dataDir.string());
   moveLog_.setDir(places.dataDir);
   show(title_);

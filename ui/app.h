@@ -153,6 +153,7 @@ class App : public QObject, private EndListener {
   Game game_;
   bool renaming_ = false;
   std::string reported_;  // the last line reportUnwritten said
+  bool nothingSaved_ = false;  // the start said that nothing can be saved
 
   QPointer<Title> title_;
   QPointer<Nameme> nameme_;

@@ -61,10 +61,6 @@ void ClickSpot::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
 }
 
-}  // namespace trelk
-
-namespace trelk {
-
 void ClickSpot::keyPressEvent(QKeyEvent* event) {
   if (!isPressKey(event)) {
     QWidget::keyPressEvent(event);
