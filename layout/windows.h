@@ -39,6 +39,8 @@ inline constexpr std::array<Rect, 15> kSpots{{
     {4365, 1215, 1170, 1050}, {1245, 2265, 1170, 1050}, {2460, 2295, 1170, 1050}, {3735, 2295, 1170, 1050},
     {1800, 3375, 1170, 1050}, {3120, 3390, 1170, 1050}, {2460, 4440, 1170, 1050},
 }};
+// "Choose your starting position", on the plaque at the lower left; the window writes it.
+inline constexpr Rect kCaption{240, 4560, 2070, 990};
 }  // namespace menu
 
 // The board window.
@@ -140,6 +142,13 @@ namespace about {
 inline constexpr Size kSize{5400, 4545};
 inline constexpr Size kPicturePixels = title::kPicturePixels;  // the title art, a panel laid over it
 inline constexpr Rect kPanel{675, 555, 4065, 2145};
+// The panel's lines, which the window writes on its paper, each centred in its box: the name,
+// the version, what the game is, and the copyright with the way back. The art rules a line
+// between the version and the rest.
+inline constexpr Rect kName{705, 735, 4005, 480};
+inline constexpr Rect kVersion{705, 1245, 4005, 270};
+inline constexpr Rect kTagline{705, 1605, 4005, 540};
+inline constexpr Rect kCopyright{705, 2280, 4005, 240};
 }  // namespace about
 
 // The quit confirmation.

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRect>
 #include <QString>
 
@@ -22,7 +24,11 @@
 #include "assets/art.h"
 #include "assets/painter/pictures.h"
 #include "assets/painter/sounds.h"
+#include "assets/painter/windows.h"
+#include "assets/painter/woodwork.h"
+#include "formats/rtfreader.h"
 #include "layout/windows.h"
+#include "ui/caption.h"
 #include "ui/soundcues.h"
 
 namespace trelk {
@@ -353,8 +359,13 @@ std::vector<Spot> spots() {
       {"hiscore_ranks", art::kHiscore, bounds(hiscore::kRanks), Lies::OnWood},
       {"hiscore_Label15_clear", art::kHiscore, bounds(hiscore::kClear), Lies::OnWood},
       {"hiscore_Label14_close", art::kHiscore, bounds(hiscore::kClose), Lies::OnWood},
-      // the about window's panel
+      // the about window's panel and the lines the window writes on it
       {"about_Label1_panel", art::kAbout, layout::about::kPanel, Lies::OnWood},
+      {"about_lines", art::kAbout,
+       bounds({layout::about::kName, layout::about::kVersion, layout::about::kTagline, layout::about::kCopyright}),
+       Lies::OnWood},
+      // the start-position window's plaque, which the window writes on
+      {"menu_caption", art::kMenu, layout::menu::kCaption, Lies::OnWood},
   };
   return v;
 }
@@ -397,6 +408,99 @@ TEST(MenuArt, EverySpotHasItsSmallBoardWithItsOwnHoleEmpty) {
     EXPECT_LT(wood, spot.width() * spot.height() * 8 / 10);
     EXPECT_GT(orange, 14 * 8) << "fourteen orange pegs";
   }
+}
+
+// ---- the words the windows write onto their pictures ----
+
+// The pictures carry no words where the windows write theirs: the plaque has no white letters,
+// the panel's paper no ink (its edges, which the rim shades, left aside).
+TEST(CaptionArt, ThePicturesLeaveTheirCaptionBoxesWordless) {
+  const struct {
+    const char* row;
+    const char* picture;
+    layout::Rect box;
+    bool letter(QColor c) const { return std::string(row) == "menu" ? c.value() > 200 && c.hsvSaturation() < 60 : c.value() < 170; }
+  } cases[] = {
+      {"menu", art::kMenu, layout::menu::kCaption},
+      {"about name", art::kAbout, layout::about::kName},
+      {"about version", art::kAbout, layout::about::kVersion},
+      {"about tagline", art::kAbout, layout::about::kTagline},
+      {"about copyright", art::kAbout, layout::about::kCopyright},
+  };
+  for (const auto& c : cases)
+    for (int scale : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.row << " at " << scale << "x");
+      const QImage image = load(scale == 1 ? c.picture : doubled(c.picture));
+      const QRect r = pixels(c.box, scale).adjusted(12 * scale, 0, -12 * scale, 0);
+      int letters = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) letters += c.letter(QColor(image.pixel(x, y))) ? 1 : 0;
+      EXPECT_EQ(letters, 0);
+    }
+}
+
+// The English windows look as they did when the painter wrote their words: lettering a caption
+// at run time over the wordless art gives the pixels the painter's own lettering gives.
+TEST(CaptionArt, RunTimeLetteringMatchesThePainters) {
+  using Paint = void (*)(art::Canvas&);
+  const struct {
+    const char* row;
+    Paint paint;
+    layout::Size picture;
+    QString text;
+    const CaptionStyle& style;
+    layout::Rect box;
+  } cases[] = {
+      {"menu", art::paintMenu, layout::menu::kPicturePixels, QStringLiteral("Choose your\nstarting position"),
+       kPlaqueCaption, layout::menu::kCaption},
+      {"about name", art::paintAbout, layout::about::kPicturePixels, QStringLiteral("TAMBLO!\u2019s Trelk"), kPanelName,
+       layout::about::kName},
+      {"about version", art::paintAbout, layout::about::kPicturePixels, QStringLiteral("Version 1.0"), kPanelVersion,
+       layout::about::kVersion},
+      {"about tagline", art::paintAbout, layout::about::kPicturePixels,
+       QStringLiteral("Jump peg over peg until one is left,\nand beat the clock while you\u2019re at it."), kPanelTagline,
+       layout::about::kTagline},
+      {"about copyright", art::paintAbout, layout::about::kPicturePixels,
+       QStringLiteral("\u00a9 2026 TAMBLO!  \u2022  click to go back"), kPanelCopyright, layout::about::kCopyright},
+  };
+  for (const auto& c : cases)
+    for (int scale : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.row << " at " << scale << "x");
+      art::Canvas canvas(QSize(c.picture.width, c.picture.height), scale);
+      c.paint(canvas);
+      const QImage before = canvas.image().copy();
+      QImage runTime = before;
+      runTime.setDevicePixelRatio(scale);
+      drawCaption(runTime, c.text, c.style, c.box);
+      // as the painter lettered it
+      const double k = 1.0 / layout::kTwipsPerPixel;
+      const QRectF box(c.box.left * k, c.box.top * k, c.box.width * k, c.box.height * k);
+      const QPainterPath path = art::textPath(
+          c.text, art::letteringFont(QString::fromLatin1(c.style.family), c.style.pixelSize, c.style.bold, c.style.italic),
+          box, c.style.align);
+      if (c.style.shadow)
+        art::paintShadowedText(canvas, path, c.style.colour);
+      else
+        canvas.paint([&](QPainter& p) { p.fillPath(path, c.style.colour); });
+      const QImage& painted = canvas.image();
+      ASSERT_EQ(runTime.size(), painted.size());
+      int differ = 0;
+      int worst = 0;
+      int inked = 0;
+      for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+          const QRgb a = runTime.pixel(x, y);
+          const QRgb b = painted.pixel(x, y);
+          const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+          differ += d > 0 ? 1 : 0;
+          worst = std::max(worst, d);
+        }
+      for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) inked += painted.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+      EXPECT_GT(inked, 100 * scale * scale) << "no words lettered";
+      EXPECT_EQ(worst, 0) << differ << " pixels differ";
+    }
 }
 
 // ---- pegs, marker and pointers ----
@@ -551,11 +655,37 @@ TEST(Sounds, EachIsAShortAudible16BitPcmWave) {
   EXPECT_NE(readBeside("sound3.wav"), readBeside("sound4.wav"));
 }
 
-// ---- the help text beside the program ----
+// ---- the help text beside the program, in each language ----
 
-TEST(HelpText, IsWellFormedRichText) {
-  const QByteArray rtf = readBeside("help.rtf");
-  ASSERT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
+struct HelpFile {
+  const char* row;
+  const char* file;
+  // Words the help must carry in its language: the names of the controls, as UTF-8.
+  std::vector<const char*> words;
+};
+
+const std::vector<HelpFile>& helpFiles() {
+  static const std::vector<HelpFile> rows{
+      {"English", "help.rtf",
+       {"undo last move", "restart", "best times", "options", "help", "exit", "Fifteen holes"}},
+      {"German", "help_de.rtf",
+       {"R\u00fcckg\u00e4ngig", "Neustart", "Bestzeiten", "Optionen", "Hilfe", "Beenden",
+        "F\u00fcnfzehn L\u00f6cher", "Stift 6 nach Loch 1", "help_de.rtf"}},
+      {"French", "help_fr.rtf",
+       {"annuler", "recommencer", "meilleurs temps", "options", "aide", "quitter", "Quinze trous",
+        "Coup annul\u00e9", "Quitter\u00a0?", "help_fr.rtf"}},
+      {"Spanish", "help_es.rtf",
+       {"deshacer", "reiniciar", "mejores tiempos", "opciones", "ayuda", "salir", "Quince agujeros",
+        "\u00bfSalir?", "Preparados, listos, \u00a1ya!", "help_es.rtf"}},
+  };
+  return rows;
+}
+
+class HelpText : public testing::TestWithParam<HelpFile> {};
+
+TEST_P(HelpText, IsWellFormedRichText) {
+  const QByteArray rtf = readBeside(GetParam().file);
+  ASSERT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
   ASSERT_TRUE(rtf.trimmed().endsWith('}'));
   int depth = 0;
   int closedAt = -1;
@@ -577,7 +707,26 @@ TEST(HelpText, IsWellFormedRichText) {
     ASSERT_LT(static_cast<unsigned char>(rtf[i]), 0x80) << "RTF is 7-bit; escape the rest";
 }
 
-TEST(HelpText, CoversWhatAPlayerNeeds) {
+// What the reader makes of the file is all text a player should see: no control word, brace or
+// table entry shows, every accented letter comes through, and the words are the language's own.
+TEST_P(HelpText, ReadsAsTextWithNothingOfTheMarkupShowing) {
+  const QByteArray rtf = readBeside(GetParam().file);
+  const rtf::Document doc = rtf::read(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())));
+  const QString text = QString::fromStdString(doc.text());
+  ASSERT_GT(doc.paragraphs.size(), 40u);
+  for (const QString& markup : {QStringLiteral("\\"), QStringLiteral("{"), QStringLiteral("}"), QStringLiteral("Arial"),
+                                QStringLiteral("Times New Roman"), QStringLiteral("TAMBLO! Write"), QStringLiteral("\ufffd")})
+    EXPECT_FALSE(text.contains(markup)) << markup.toStdString();
+  for (const QChar c : text) EXPECT_TRUE(c == u'\t' || c == u'\n' || c.unicode() >= 0x20) << int(c.unicode());
+  for (const char* word : GetParam().words) EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+  // Every paragraph ends with \par: no text is left outside one.
+  EXPECT_EQ(static_cast<qsizetype>(doc.paragraphs.size()), rtf.count("\\par") - rtf.count("\\pard"));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("TAMBLO!\u2019s Trelk\n")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, HelpText, testing::ValuesIn(helpFiles()), kRowName);
+
+TEST(EnglishHelpText, CoversWhatAPlayerNeeds) {
   const QByteArray rtf = readBeside("help.rtf");
   for (const char* topic :
        {"Fifteen holes", "jump", "one single peg", "Ready", "GO!", "undo last move",

@@ -67,6 +67,7 @@ class GuiTest : public testing::Test {
   Recorded sounds;
   FakeDialogs dialogs;
   int now = 36000;  // ten in the morning
+  QStringList languages;  // the player's, best first; none: English
   std::unique_ptr<App> app;
 
   void SetUp() override { makeApp(); }
@@ -83,6 +84,7 @@ class GuiTest : public testing::Test {
     env.makeMixer = [this] { return std::make_unique<FakeMixer>(sounds); };
     env.dialogs = &dialogs;
     env.splashMs = splashMs;
+    env.languages = languages;
     app = std::make_unique<App>(env);
   }
 

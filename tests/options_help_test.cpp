@@ -8,6 +8,7 @@
 
 #include "assets/art.h"
 #include "store/readfile.h"
+#include "ui/help.h"
 #include "ui/richtext.h"
 #include "tests/gui_fixture.h"
 
@@ -137,6 +138,53 @@ TEST_F(OptionsWindow, AboutAndBackKeepsUnsavedChanges) {
 }
 
 class HelpWindow : public GuiTest {};
+
+TEST(HelpFile, IsThatOfThePlayersFirstLanguageWithOneElseEnglish) {
+  const struct {
+    const char* row;
+    QStringList languages;
+    std::vector<const char*> files;  // beside the program
+    const char* chosen;
+  } cases[] = {
+      {"German", {"de"}, {"help.rtf", "help_de.rtf", "help_fr.rtf"}, "help_de.rtf"},
+      {"German of Austria", {"de-AT", "en"}, {"help.rtf", "help_de.rtf"}, "help_de.rtf"},
+      {"Canadian French, as QLocale may write it", {"fr_CA"}, {"help.rtf", "help_fr.rtf"}, "help_fr.rtf"},
+      {"upper-case code", {"ES-es"}, {"help.rtf", "help_es.rtf"}, "help_es.rtf"},
+      {"Portuguese has none", {"pt-BR"}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
+      {"the next language has one", {"pt-BR", "pt", "de-DE"}, {"help.rtf", "help_de.rtf"}, "help_de.rtf"},
+      {"English first wins over a later German", {"en-GB", "de"}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
+      {"the German file is missing", {"de-DE"}, {"help.rtf", "help_fr.rtf"}, "help.rtf"},
+      {"no languages", {}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
+      {"no file at all", {"de"}, {}, "help.rtf"},
+      {"a folder by the German name", {"de"}, {"help.rtf", "help_de.rtf/"}, "help.rtf"},
+      {"a code that is no language", {"../de", "d", "deutsch", "C"}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    TempDir dir;
+    for (const char* file : c.files) {
+      const std::string name = file;
+      if (name.ends_with('/'))
+        std::filesystem::create_directory(dir / name.substr(0, name.size() - 1));
+      else
+        writeFile(dir / name, "{\\rtf1 x}");
+    }
+    EXPECT_EQ(helpFileName(c.languages, QString::fromStdString(dir.path().string())), c.chosen);
+  }
+}
+
+TEST_F(HelpWindow, ShowsTheHelpOfThePlayersLanguage) {
+  languages = {"fr-FR", "en"};
+  makeApp();
+  writeFile(dir / "help.rtf", "{\\rtf1 How to play}");
+  writeFile(dir / "help_fr.rtf", "{\\rtf1\\ansi\\ansicpg1252 Comment jouer, et o\\'f9 le jeu garde ses fichiers}");
+  toBoard(0);
+  clickLabel(boardWindow(), "Label3");
+  ASSERT_NE(app->help(), nullptr);
+  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_EQ(child<QTextBrowser>(app->help(), "RichTextBox1")->toPlainText(),
+            QStringLiteral("Comment jouer, et o\u00f9 le jeu garde ses fichiers"));
+}
 
 TEST_F(HelpWindow, ShowsTheFileAndCloseEnablesTheBoard) {
   writeFile(dir / "help.rtf", "{\\rtf1\\ansi {\\b How to play}\\par Jump a peg over its neighbour.}");

@@ -15,6 +15,14 @@ namespace trelk {
 
 About::About(App& app) : PictureWindow("about", QStringLiteral("About Trelk"), layout::about::kSize), app_(app) {
   setPicture(art::kAbout);
+  // The panel's lines; the name is the same in every language.
+  namespace about = layout::about;
+  addCaption(QStringLiteral("TAMBLO!\u2019s Trelk"), kPanelName, about::kName);
+  addCaption(tr("Version %1").arg(QStringLiteral(TRELK_VERSION)), kPanelVersion, about::kVersion);
+  addCaption(tr("Jump peg over peg until one is left,\nand beat the clock while you\u2019re at it."), kPanelTagline,
+             about::kTagline);
+  addCaption(QStringLiteral("\u00a9 " TRELK_COPYRIGHT "  \u2022  ") + tr("click to go back"), kPanelCopyright,
+             about::kCopyright);
   auto* panel = new ClickSpot(this, QStringLiteral("Label1"), twipRect(layout::about::kPanel));
   panel->setAccessibleName(QStringLiteral("Back to options"));
   connect(panel, &ClickSpot::clicked, &app, &App::aboutClosed);

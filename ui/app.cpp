@@ -56,6 +56,7 @@ Environment systemEnvironment(const QString& programDir, const std::function<boo
   static MessageBoxes boxes;
   env.dialogs = &boxes;
   env.transientDialogs = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  env.languages = QLocale::system().uiLanguages();
   return env;
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,6 +47,8 @@ struct Environment {
   // windows (native Wayland), the compositor then puts them over it.
   bool transientDialogs = false;
   QString contact = QStringLiteral("trelk@tamblo.example");  // shown when help.rtf is missing
+  // The player's languages, best first, as the desktop gives them ("de-DE", "fr_CA", "en").
+  QStringList languages;
 };
 
 // Whether the game can create files in `dir`, found by creating and removing one: permission

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <algorithm>
 
 #include "assets/art.h"
 #include "layout/windows.h"
@@ -14,6 +17,19 @@
 namespace trelk {
 
 namespace help = layout::help;
+
+QString helpFileName(const QStringList& languages, const QString& dir) {
+  const QString english = QLatin1String(kHelpFile);
+  for (const QString& language : languages) {
+    const QString code = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+    // The code becomes part of a file name: letters only, never a path.
+    const bool letters = std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+    if (!letters || code.size() < 2 || code.size() > 3) continue;
+    const QString name = code == u"en" ? english : QStringLiteral("help_%1.rtf").arg(code);
+    if (QFileInfo(QDir(dir).filePath(name)).isFile()) return name;
+  }
+  return english;
+}
 
 Help::Help(App& app) : PictureWindow("help", QStringLiteral("Help"), help::kSize), app_(app) {
   setPicture(art::kHelp);
@@ -77,7 +93,8 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Help::load() {
-  if (!loadRichText(app_.programFile("help.rtf"), richTextBox1_->document())) {
+  const QString dir = app_.env().programDir;
+  if (!loadRichText(QDir(dir).filePath(helpFileName(app_.env().languages, dir)), richTextBox1_->document())) {
     const QString text = QStringLiteral("The file help.rtf was not found. It should be located\n"
                                         "in the same directory as the game. Contact us at\n") +
                          app_.env().contact + QStringLiteral(" if you can't find it on your machine.");

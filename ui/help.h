@@ -2,11 +2,25 @@
 // The help window: the help file's rich text on a wooden panel.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include "ui/picturewindow.h"
 
 class QTextBrowser;
 
 namespace trelk {
+
+// The English help file beside the program; another language's is help_<code>.rtf, such as
+// help_de.rtf.
+inline constexpr char kHelpFile[] = "help.rtf";
+
+// The name of the help file in `dir` for a player whose languages are `languages`, best first,
+// as the desktop gives them ("de-DE", "fr_CA", "en"): the file of the first language that has
+// a regular file there, English counting as help.rtf; help.rtf when none has one. A language
+// is its code before any '-' or '_', lower-cased; a code that is not two or three letters is
+// passed over.
+QString helpFileName(const QStringList& languages, const QString& dir);
 
 class App;
 

@@ -12,6 +12,7 @@ namespace trelk {
 
 Menu::Menu(App& app) : PictureWindow("menu", QStringLiteral("Choose your starting position"), layout::menu::kSize), app_(app) {
   setPicture(art::kMenu);
+  addCaption(tr("Choose your\nstarting position"), kPlaqueCaption, layout::menu::kCaption);
   for (int i = 0; i < 15; ++i) {
     auto* spot = new ClickSpot(this, QStringLiteral("Label1(%1)").arg(i),
                                twipRect(layout::menu::kSpots[static_cast<std::size_t>(i)]));

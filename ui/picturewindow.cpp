@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
 #include "ui/accessible.h"
 #include "ui/ring.h"
@@ -32,6 +33,13 @@ PictureWindow::PictureWindow(const char* name, const QString& title, layout::Siz
 void PictureWindow::setPicture(const QString& picturePath) {
   picturePath_ = picturePath;
   picture_ = QPixmap::fromImage(cutOut(picturePath));
+  update();
+}
+
+void PictureWindow::addCaption(const QString& text, const CaptionStyle& style, const layout::Rect& box) {
+  QImage image = picture_.toImage();
+  drawCaption(image, text, style, box);
+  picture_ = QPixmap::fromImage(std::move(image));
   update();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "layout/geometry.h"
+#include "ui/caption.h"
 #include "ui/labels.h"
 
 namespace trelk {
@@ -47,6 +48,9 @@ class PictureWindow : public QWidget {
   // screens.
   void setPicture(const QString& picturePath);
   const QString& picturePath() const { return picturePath_; }
+  // Letters `text` onto the picture in `box` (twips), as drawCaption does; the words stay until
+  // the picture is set again.
+  void addCaption(const QString& text, const CaptionStyle& style, const layout::Rect& box);
 
   // Cut the window to the non-green pixels of its picture; it takes no clicks elsewhere.
   void shape();

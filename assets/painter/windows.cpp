@@ -360,9 +360,8 @@ void paintMenu(Canvas& c) {
       }
     }
   });
-  paintShadowedText(c,
-                    textPath(QStringLiteral("Choose your\nstarting position"), sans(15),
-                             plaque.adjusted(12, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter));
+  // The plaque's words are the window's to write (layout::menu::kCaption), in the player's
+  // language.
 }
 
 // ---- the options and best-times windows ------------------------------------------------------
@@ -479,26 +478,9 @@ void paintAbout(Canvas& c) {
   const Field m = c.coverage(roundedRect(page, 5));
   c.castShadow(c.outside(m, 9), QPointF(1.0, 1.4), 2.0, 0.5, &m);
 
-  const QColor ink(64, 34, 14);
-  const QColor faded(120, 84, 52);
+  // The panel's lines are the window's to write (layout::about), in the player's language;
+  // the art rules the line under the version.
   c.paint([&](QPainter& p) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    p.drawPath(textPath(QStringLiteral("TAMBLO!\u2019s Trelk"), serif(27, true, true),
-                        QRectF(page.left(), page.top() + 10, page.width(), 32), Qt::AlignCenter));
-    p.setBrush(faded);
-    p.drawPath(textPath(QStringLiteral("Version " TRELK_VERSION), sans(13, false),
-                        QRectF(page.left(), page.top() + 44, page.width(), 18), Qt::AlignCenter));
-    p.setBrush(ink);
-    p.drawPath(textPath(QStringLiteral("Jump peg over peg until one is left,\n"
-                                       "and beat the clock while you\u2019re at it."),
-                        serif(13, false, true),
-                        QRectF(page.left(), page.top() + 68, page.width(), 36), Qt::AlignCenter));
-    p.setBrush(faded);
-    p.drawPath(textPath(QStringLiteral("\u00a9 " TRELK_COPYRIGHT "  \u2022  click to go back"),
-                        sans(11, false),
-                        QRectF(page.left(), page.bottom() - 26, page.width(), 16),
-                        Qt::AlignCenter));
     p.setPen(QPen(QColor(140, 100, 60, 160), 0.8));
     p.drawLine(QPointF(page.center().x() - 70, page.top() + 64),
                QPointF(page.center().x() + 70, page.top() + 64));
