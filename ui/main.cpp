@@ -207,8 +207,11 @@ HoleLook Main::shownLook(int hole) const {
 }
 
 bool Main::showLook(int hole, HoleLook look) {
-  shown_[static_cast<std::size_t>(hole)] = look;
   HoleBox* box = holes_[static_cast<std::size_t>(hole)];
+  HoleLook& shown = shown_[static_cast<std::size_t>(hole)];
+  // A screen reader hears of the holes that changed only; a new window names every hole.
+  if (shown == look && !box->accessibleName().isEmpty()) return false;
+  shown = look;
   // A screen reader names the hole as the hover label does.
   const bool peg = look == HoleLook::Peg || look == HoleLook::Selected;
   box->setAccessibleName((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
