@@ -78,9 +78,8 @@ std::vector<int> clicksOf(const std::vector<Jump>& line) {
 }
 
 // Counts the wins so that the replays are known to be whole games; draws and plays nothing.
-class Quiet final : public trelk::BoardListener, public trelk::EndListener {
+class Quiet final : public trelk::BoardListener {
  public:
-  void won() override { ++wins; }
   int wins = 0;
 };
 
@@ -125,9 +124,8 @@ int main(int argc, char** argv) {
   std::printf("core: a winning game from hole %d, %zu jumps, %zu clicks, replayed %d times (median of %d)\n",
               start + 1, line.size(), clicks.size(), kGames, kRepeats);
 
-  trelk::Settings settings;  // sounds and indicators on, as a new player has them
   Quiet quiet;
-  trelk::Game game(settings, quiet);
+  trelk::Game game;
   game.setStarthole(start);
   game.openBoard(0, quiet);
 
@@ -139,7 +137,8 @@ int main(int argc, char** argv) {
     for (int g = 0; g < kGames; ++g) {
       game.newgame();
       const Clock::time_point first = Clock::now();
-      for (int hole : clicks) game.clickhole(hole);
+      for (int hole : clicks)
+        if (game.clickhole(hole).end == trelk::GameOutcome::Won) ++quiet.wins;
       clickNs += nsSince(first);
     }
     const double ns = nsSince(begin);

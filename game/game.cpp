@@ -19,8 +19,7 @@ std::string moveText(const Jump& jump) {
   return "Peg " + std::to_string(jump.from + 1) + " to hole " + std::to_string(jump.to + 1);
 }
 
-Game::Game(const Settings& settings, EndListener& ends, MoveLog* log)
-    : settings_(settings), ends_(ends), log_(log) {}
+Game::Game(MoveLog* log) : log_(log) {}
 
 BoardListener& Game::board() {
   // Without a board window a game is played unseen, as tests and tools play it.
@@ -31,41 +30,46 @@ BoardListener& Game::board() {
 
 void Game::setStarthole(int hole) { starthole_ = static_cast<std::int16_t>(hole); }
 
-void Game::lookChanged(int hole, HoleLook look) { board().lookChanged(hole, look); }
-void Game::changepointer() { board().changepointer(); }
-void Game::cue(Cue cue) { board().cue(cue); }
+Step Game::changeLooks(const std::array<HoleLook, kHoleCount>& looks, Happened happened) {
+  Step step;
+  step.happened = happened;
+  for (int i = 0; i < kHoleCount; ++i)
+    if (play_.looks[i] != looks[i]) step.looks.add(i, looks[i]);
+  play_.looks = looks;
+  return step;
+}
 
 void Game::setupBoard() {
-  for (int i = 0; i < kHoleCount; ++i) setLook(play_, i, HoleLook::Peg, *this);
   history_.movelist.fill("");
+  history_.movecount = 0;
   play_.stuckdeclined = false;
   moveList_ = {};
-  board().moveListCleared();
-  setLook(play_, starthole_, HoleLook::Empty, *this);
   play_.holes.fill(true);
-  play_.pegcount = 14;
-  history_.movecount = 0;
   play_.holes[starthole_] = false;
+  play_.pegcount = 14;
   play_.selected = kNoHole;
   play_.target = kNoHole;
   // Neither a time an earlier game left nor "00:00:00": a game won in the countdown is untimed.
   clock_.elapsed.clear();
 }
 
-void Game::newgame() {
+Step Game::newgame() {
   setupBoard();
+  Step step = changeLooks(looksOf(play_.holes, kNoHole, 0), Happened::Nothing);
+  step.listCleared = true;
   showClock("00:00:00");
   setTimers(true, false);
+  return step;
 }
 
 void Game::openBoard(int now, BoardListener& view) {
   board_ = &view;
   setupBoard();
-  board().changepointer();
+  play_.looks = looksOf(play_.holes, kNoHole, 0);
   clock_.starttime = now;
   showClock("00:00:00");
-  clock_.label = CountdownLabel{};
-  board().countdownChanged(clock_.label);
+  clock_.shows = CountdownShows::Ready;
+  board().countdownChanged(clock_.shows);
   setTimers(true, false);
 }
 
@@ -74,99 +78,81 @@ void Game::closeBoard() {
   board_ = nullptr;
 }
 
-void Game::setPosition(const Holes& holes) {
+Step Game::setPosition(const Holes& holes) {
   play_.holes = holes;
   play_.pegcount = 0;
-  for (int i = 0; i < kHoleCount; ++i) {
-    play_.pegcount = static_cast<std::int16_t>(play_.pegcount + (holes[i] ? 1 : 0));
-    setLook(play_, i, holes[i] ? HoleLook::Peg : HoleLook::Empty, *this);
-  }
+  for (int i = 0; i < kHoleCount; ++i) play_.pegcount = static_cast<std::int16_t>(play_.pegcount + (holes[i] ? 1 : 0));
   play_.selected = kNoHole;
   play_.target = kNoHole;
   play_.stuckdeclined = false;
   history_ = {};
   moveList_ = {};
-  board().moveListCleared();
+  Step step = changeLooks(looksOf(holes, kNoHole, 0), Happened::Nothing);
+  step.listCleared = true;
+  return step;
 }
 
-void Game::clickhole(int hole) {
-  trelk::clickhole(play_, hole, settings_.sounds, settings_.indicators, *this);
-}
-
-void Game::jumped() {
-  recordmove();
-  endOfGame();
-}
-
-void Game::appendLine(const std::string& line) {
-  moveList_.lines.push_back(line);
-  board().moveListAppended(line);
-  moveList_.selection += 1;
-  board().moveListSelected(moveList_.selection);
-}
-
-void Game::recordmove() {
-  if (history_.movecount >= kHistorySlots) return;  // cannot happen: at most 13 live moves
-  const Jump jump = *jumpFromTo(play_.selected, play_.target);
-  const std::string text = moveText(jump);
-  history_.movelist[history_.movecount] = text;
-  history_.jumps[history_.movecount] = jump;
-  appendLine(text);
-  ++history_.movecount;
-}
-
-void Game::endOfGame() {
-  const std::optional<GameOutcome> outcome = checkend(play_);
-  if (!outcome) return;
-  if (*outcome == GameOutcome::Won) {
-    writemoves();
-    ends_.won();
-  } else {
-    ends_.stuckOfferShown();
-    writemoves();
-    ends_.boardDisabled();
+Step Game::clickhole(int hole) {
+  play_.undoready = true;
+  const ClickMeaning meaning = clickMeaning(play_.holes, play_.selected, hole);
+  if (isHole(hole) && !play_.holes[hole]) play_.target = static_cast<std::int16_t>(hole);
+  // Every click takes the markers away; the selection's look stays unless a peg is picked.
+  std::array<HoleLook, kHoleCount> looks = play_.looks;
+  for (HoleLook& look : looks)
+    if (look == HoleLook::Target) look = HoleLook::Empty;
+  switch (meaning.kind) {
+    case ClickMeaning::Kind::Nothing:
+      return changeLooks(looks, Happened::Nothing);
+    case ClickMeaning::Kind::Refused:
+      return changeLooks(looks, Happened::Refused);
+    case ClickMeaning::Kind::Select:
+      play_.selected = static_cast<std::int16_t>(hole);
+      return changeLooks(looksOf(play_.holes, hole, landingsOf(play_.holes, hole)), Happened::Selected);
+    case ClickMeaning::Kind::Jump:
+      break;
   }
+  const Jump jump = meaning.jump;
+  play_.holes = afterJump(play_.holes, jump);
+  --play_.pegcount;
+  looks[jump.to] = HoleLook::Peg;
+  looks[jump.from] = HoleLook::Empty;
+  looks[jump.over] = HoleLook::Empty;
+  Step step = changeLooks(looks, Happened::Jumped);
+  // At most 13 live moves: the history never fills.
+  history_.movelist[history_.movecount] = moveText(jump);
+  history_.jumps[history_.movecount] = jump;
+  ++history_.movecount;
+  step.appended = MoveLine{false, jump};
+  moveList_.lines.push_back(*step.appended);
+  step.end = checkend(play_);
+  if (step.end) writemoves();
+  return step;
 }
 
 void Game::writemoves() {
-  if (!moveList_.lines.empty()) {
-    moveList_.selection = 0;
-    board().moveListSelected(0);
-  }
   std::string value;
   for (int i = 0; i < history_.movecount; ++i) value += history_.movelist[i] + ", ";
   if (log_) log_->writeMoves("Puzzle" + std::to_string(starthole_ + 1), value);
 }
 
-void Game::selectMoveLine(int index) {
-  if (index < -1 || index >= static_cast<int>(moveList_.lines.size())) return;
-  moveList_.selection = index;
-}
-
 // Takes back the newest live jump, whatever was clicked since, so that holes, pegcount and
 // the history always agree.
-void Game::undomove() {
-  if (!canUndo()) return;
+Step Game::undomove() {
+  if (!canUndo()) return {};
   --history_.movecount;
-  appendLine("Move undone");
   play_.undoready = false;
-  if (settings_.sounds) board().cue(Cue::Undo);
-
   const Jump jump = history_.jumps[history_.movecount];
   ++play_.pegcount;
   play_.holes[jump.to] = false;
-  setLook(play_, jump.to, HoleLook::Empty, *this);
   play_.holes[jump.over] = true;
-  setLook(play_, jump.over, HoleLook::Peg, *this);
   play_.holes[jump.from] = true;
-  setLook(play_, jump.from, HoleLook::Peg, *this);
   play_.selected = jump.from;
   play_.target = jump.to;
   // A selection made since the jump is cancelled with its markers.
-  for (int i = 0; i < kHoleCount; ++i) {
-    if (play_.looks[i] == HoleLook::Selected) setLook(play_, i, HoleLook::Peg, *this);
-    if (play_.looks[i] == HoleLook::Target) setLook(play_, i, HoleLook::Empty, *this);
-  }
+  Step step = changeLooks(looksOf(play_.holes, kNoHole, 0), Happened::Undone);
+  step.appended = MoveLine{true, {}};
+  moveList_.lines.push_back(*step.appended);
+  return step;
 }
 
 bool Game::canUndo() const { return play_.undoready && history_.movecount > 0; }
@@ -176,31 +162,20 @@ bool Game::canHint() const { return clock_.clockRunning && !clock_.countdownRunn
 Hint Game::hint(int now) {
   if (!canHint()) return {};
   const std::optional<Jump> jump = winningJump(play_.holes);
-  if (!jump) return {Hint::Result::NoWin};
-  trelk::clickhole(play_, jump->from, settings_.sounds, false, *this);
-  setLook(play_, jump->to, HoleLook::Target, *this);
+  if (!jump) return {Hint::Result::NoWin, {}, {}};
+  play_.undoready = true;
+  play_.selected = jump->from;
+  Hint given{Hint::Result::Given, *jump, changeLooks(looksOf(play_.holes, jump->from, 1u << jump->to), Happened::Selected)};
   clock_.starttime -= kHintSeconds;
   clockTick(now);
-  return {Hint::Result::Given, *jump};
+  return given;
 }
 
 void Game::countdownTick(int now) {
-  CountdownLabel& label = clock_.label;
-  switch (clock_.countdown) {
-    case 0:
-      label = {true, "Ready...", Align::Left};
-      break;
-    case 1:
-      label = {true, "Set...", Align::Centre};
-      break;
-    case 2:
-      label = {true, "GO!", Align::Right};
-      break;
-    default:
-      label.visible = false;
-      break;
-  }
-  board().countdownChanged(label);
+  static constexpr CountdownShows kSteps[] = {CountdownShows::Ready, CountdownShows::Set, CountdownShows::Go,
+                                              CountdownShows::Hidden};
+  clock_.shows = kSteps[clock_.countdown < 3 ? clock_.countdown : 3];
+  board().countdownChanged(clock_.shows);
   if (clock_.countdown < 3) {
     ++clock_.countdown;
     return;

@@ -10,7 +10,6 @@
 #include "game/listener.h"
 #include "rules/rules.h"
 #include "store/movelogfile.h"
-#include "store/settings.h"
 
 namespace trelk {
 
@@ -27,8 +26,7 @@ struct History {
 
 // The running transcript shown in the move list, undone moves included.
 struct MoveList {
-  std::vector<std::string> lines;
-  int selection = -1;  // -1: no line selected
+  std::vector<MoveLine> lines;
 };
 
 struct Clock {
@@ -38,7 +36,7 @@ struct Clock {
   // "" before, while the clock has not started: a game won then has no time to file.
   std::string elapsed;
   std::string display = "00:00:00";
-  CountdownLabel label;
+  CountdownShows shows = CountdownShows::Ready;
   bool countdownRunning = false;  // Timer2
   bool clockRunning = false;      // Timer1
 };
@@ -52,6 +50,7 @@ struct Hint {
   };
   Result result = Result::Ignored;
   Jump jump{};  // when Given
+  Step step;    // when Given: the selection and the marker (happened Selected)
 };
 
 // "hh:mm:ss" of a duration in seconds, taken modulo a day so it is always valid.
@@ -60,10 +59,14 @@ std::string timeText(int seconds);
 // "Peg 6 to hole 1" for the jump from hole index 5 into hole index 0.
 std::string moveText(const Jump& jump);
 
-class Game : private ClickEvents {
+// One game on one board. Every call runs to its end before it returns; what a window shows of
+// a click, an undo, a hint or a new game is in the Step it returns, and the game reports nothing
+// else while it runs. The settings that change how the board looks and sounds (sounds,
+// indicators) are the windows': the game marks every legal landing of a selection.
+class Game {
  public:
-  // `settings` is read at the moment of each click and undo; `log` may be null.
-  Game(const Settings& settings, EndListener& ends, MoveLog* log = nullptr);
+  // `log`, which may be null, receives the moves of every game that ends.
+  explicit Game(MoveLog* log = nullptr);
 
   const Play& play() const { return play_; }
   const History& history() const { return history_; }
@@ -76,25 +79,35 @@ class Game : private ClickEvents {
   void setMoveLog(MoveLog* log) { log_ = log; }
 
   // The board window was created at `now` (seconds since midnight) and shows the game through
-  // `view` until closeBoard: a new game, the pointers, the clock at "00:00:00", the countdown
-  // running and the clock stopped.
+  // `view` until closeBoard: a new game (its board read from play() and moveList() once this
+  // returns), the clock at "00:00:00", the countdown at Ready, running, and the clock stopped.
   void openBoard(int now, BoardListener& view);
   // The board window was unloaded: its timers stop, and nothing is shown until the next openBoard.
   void closeBoard();
 
-  void clickhole(int hole);
-  void undomove();
+  // The click on hole `hole`, any integer; one outside 0..14 only arms the undo. Every click
+  // arms the undo and takes the markers away. On a peg: it is selected, its legal landings
+  // marked (Selected). On the landing of a jump of the selection: over an empty hole, nothing
+  // changes but `target` (Refused); else the jump is made, entered in the history and the move
+  // list (appended) and, when it ends the game (checkend), the moves are written to the log
+  // and the end is set (Jumped). On any other empty hole only `target` changes (Nothing).
+  Step clickhole(int hole);
+  // Takes back the newest live jump, once per click: the move list gains an undo line, the
+  // jump's three holes are restored, the selection and markers go, `selected` and `target`
+  // are the jump's (Undone). Without a live jump or a click since the last undo: nothing, an
+  // empty step.
+  Step undomove();
   // Whether undomove would take a jump back now.
   bool canUndo() const;
   // A hint is given only while the clock runs after the countdown.
   bool canHint() const;
   // At `now`, seconds since midnight. Given: does what a click on the hint's peg does, but
-  // marks only its landing hole whatever `indicators` says, and moves the clock's start
-  // kHintSeconds back, showing the new time at once. NoWin and Ignored change nothing.
+  // marks only its landing hole, and moves the clock's start kHintSeconds back, showing the
+  // new time at once (clockShown, before it returns). NoWin and Ignored change nothing.
   Hint hint(int now);
-  void newgame();
-  // The player picked a line of the move list.
-  void selectMoveLine(int index);
+  // The board from the start hole again, the move list emptied (listCleared), the clock at
+  // "00:00:00" and the countdown running from the step it is on; the undo stays armed.
+  Step newgame();
 
   // On the last step the countdown ends: the clock starts at `now`, `elapsed` "00:00:00".
   void countdownTick(int now);
@@ -103,30 +116,23 @@ class Game : private ClickEvents {
   void clockSwitch();
 
   // The stuck offer's answers; the windows hide, enable and close around them.
-  void stuckYes() { newgame(); }
+  Step stuckYes() { return newgame(); }
   void stuckNo() { play_.stuckdeclined = true; }
 
-  // Sets up an arbitrary position with no selection and an empty history (for tests and tools).
-  void setPosition(const Holes& holes);
+  // Sets up an arbitrary position with no selection and an empty history (for tests and
+  // tools); the step shows it, with the move list cleared.
+  Step setPosition(const Holes& holes);
 
  private:
-  void lookChanged(int hole, HoleLook look) override;
-  void cue(Cue cue) override;
-  void changepointer() override;
-  void jumped() override;
-
   // The open board window, or one that shows nothing.
   BoardListener& board();
   void setupBoard();
-  void appendLine(const std::string& line);
-  void recordmove();
-  void endOfGame();
+  // The step that turns the looks into `looks`.
+  Step changeLooks(const std::array<HoleLook, kHoleCount>& looks, Happened happened);
   void writemoves();
   void setTimers(bool countdownRunning, bool clockRunning);
   void showClock(const std::string& text);
 
-  const Settings& settings_;
-  EndListener& ends_;
   BoardListener* board_ = nullptr;
   MoveLog* log_;
   Play play_;

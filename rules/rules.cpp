@@ -3,58 +3,41 @@
 
 namespace trelk {
 
-void setLook(Play& play, int hole, HoleLook look, ClickEvents& events) {
-  if (play.looks[hole] == look) return;
-  play.looks[hole] = look;
-  events.lookChanged(hole, look);
+ClickMeaning clickMeaning(const Holes& holes, int selected, int k) {
+  using Kind = ClickMeaning::Kind;
+  if (!isHole(k)) return {};
+  if (holes[k]) return {Kind::Select, {}};
+  const std::optional<Jump> jump = jumpFromTo(selected, k);
+  if (!jump) return {};
+  if (!holes[jump->over]) return {Kind::Refused, *jump};
+  // After a jump `selected` stays on the emptied hole: no jump starts there.
+  if (!holes[jump->from]) return {};
+  return {Kind::Jump, *jump};
 }
 
-namespace {
-
-void select(Play& play, int k, bool sounds, bool indicators, ClickEvents& events) {
-  if (sounds) events.cue(Cue::Select);
-  play.selected = static_cast<std::int16_t>(k);
-  setLook(play, k, HoleLook::Selected, events);
-  for (int i = 0; i < kHoleCount; ++i)
-    if (i != k && play.looks[i] == HoleLook::Selected) setLook(play, i, HoleLook::Peg, events);
-  if (indicators)
-    for (const Jump& j : jumpsFrom(k))
-      if (isLegal(j, play.holes)) setLook(play, j.to, HoleLook::Target, events);
+Holes afterJump(Holes holes, const Jump& jump) {
+  holes[jump.from] = false;
+  holes[jump.over] = false;
+  holes[jump.to] = true;
+  return holes;
 }
 
-void attemptJump(Play& play, int k, bool sounds, ClickEvents& events) {
-  play.target = static_cast<std::int16_t>(k);
-  const std::optional<Jump> jump = jumpFromTo(play.selected, k);
-  if (!jump) return;
-  if (!play.holes[jump->over]) {
-    if (sounds) events.cue(Cue::Blocked);
-    return;
+std::array<HoleLook, kHoleCount> looksOf(const Holes& holes, int selected, unsigned targets) {
+  std::array<HoleLook, kHoleCount> looks{};
+  for (int i = 0; i < kHoleCount; ++i) {
+    if (holes[i])
+      looks[i] = i == selected ? HoleLook::Selected : HoleLook::Peg;
+    else
+      looks[i] = (targets >> i) & 1u ? HoleLook::Target : HoleLook::Empty;
   }
-  if (!play.holes[jump->from]) return;
-
-  if (sounds) events.cue(Cue::Jump);
-  --play.pegcount;
-  setLook(play, k, HoleLook::Peg, events);
-  setLook(play, jump->from, HoleLook::Empty, events);
-  setLook(play, jump->over, HoleLook::Empty, events);
-  play.holes[k] = true;
-  play.holes[jump->from] = false;
-  play.holes[jump->over] = false;
-  events.jumped();
+  return looks;
 }
 
-}  // namespace
-
-void clickhole(Play& play, int k, bool sounds, bool indicators, ClickEvents& events) {
-  for (int i = 0; i < kHoleCount; ++i)
-    if (!play.holes[i]) setLook(play, i, HoleLook::Empty, events);
-  events.changepointer();
-  play.undoready = true;
-  if (!isHole(k)) return;
-  if (play.holes[k])
-    select(play, k, sounds, indicators, events);
-  else
-    attemptJump(play, k, sounds, events);
+unsigned landingsOf(const Holes& holes, int hole) {
+  unsigned out = 0;
+  for (const Jump& j : jumpsFrom(hole))
+    if (isLegal(j, holes)) out |= 1u << j.to;
+  return out;
 }
 
 bool pegCanMove(const Holes& holes) {

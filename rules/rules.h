@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One click on one hole, and the end-of-game checks after a jump.
+// What a click on a hole means, the board after a jump, and the end-of-game checks. Pure
+// functions: nothing here reports to anyone.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 namespace trelk {
 
 enum class HoleLook { Empty, Peg, Selected, Target };
+// The four sounds the windows can play. The rules never choose one; ui/soundcues.h maps them.
 enum class Cue { Jump, Select, Blocked, Undo };
 enum class GameOutcome { Won, Stuck };
 
@@ -27,25 +29,32 @@ struct Play {
   bool stuckdeclined = false;
 };
 
-// What a click hands on, in the order it happens.
-class ClickEvents {
- public:
-  virtual void lookChanged(int hole, HoleLook look) = 0;
-  virtual void cue(Cue cue) = 0;
-  virtual void changepointer() = 0;
-  // Called after every jump, once holes, pegcount and looks show it.
-  virtual void jumped() = 0;
-
- protected:
-  ~ClickEvents() = default;
+// What a click on one hole means.
+struct ClickMeaning {
+  enum class Kind {
+    Nothing,  // off the board, or an empty hole no jump of the selection lands in
+    Select,   // a peg: it becomes the selection
+    Refused,  // a landing of the selection, with no peg to jump over
+    Jump,     // a legal jump of the selection into the clicked hole
+  };
+  Kind kind = Kind::Nothing;
+  Jump jump{};  // Refused and Jump: the jump the click asked for
+  friend bool operator==(const ClickMeaning&, const ClickMeaning&) = default;
 };
 
-// Sets a look and reports it; a look set to what it already was is not reported.
-void setLook(Play& play, int hole, HoleLook look, ClickEvents& events);
+// The meaning of a click on hole k (any integer) on `holes` with `selected` (a hole index or
+// kNoHole). A selection left on a hole whose peg has gone jumps nowhere.
+ClickMeaning clickMeaning(const Holes& holes, int selected, int k);
 
-// The click on hole k. `sounds` and `indicators` are read at the moment of the click.
-// REQUIRES: k is any integer; one outside 0..14 ends after arming the undo.
-void clickhole(Play& play, int k, bool sounds, bool indicators, ClickEvents& events);
+// `holes` after `jump`. REQUIRES: isLegal(jump, holes).
+Holes afterJump(Holes holes, const Jump& jump);
+
+// The looks of a board: Peg where a peg stands, Empty elsewhere, `selected` Selected when a peg
+// stands there, and the holes in `targets` (a bit per hole) Target when empty.
+std::array<HoleLook, kHoleCount> looksOf(const Holes& holes, int selected, unsigned targets);
+
+// The landings of the legal jumps out of `hole`, a bit per hole.
+unsigned landingsOf(const Holes& holes, int hole);
 
 // The weak stuck test: can some peg stand next to another along a jump line?
 // The landing hole is not looked at.

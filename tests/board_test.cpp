@@ -173,5 +173,57 @@ TEST(Checkend, WonNeedsExactlyOnePegAndStuckNeedsNoDecline) {
   EXPECT_EQ(checkend(play), std::nullopt);
 }
 
+TEST(ClickMeaning, TellsSelectRefusedJumpAndNothingApart) {
+  using Kind = ClickMeaning::Kind;
+  struct Case {
+    const char* name;
+    const char* board;
+    int selected;
+    int k;
+    ClickMeaning meaning;
+  } cases[] = {
+      {"a peg, nothing selected", ".oooooooooooooo", kNoHole, 3, {Kind::Select, {}}},
+      {"the selected peg again", ".oooooooooooooo", 2, 2, {Kind::Select, {}}},
+      {"a landing of the selection", ".oooooooooooooo", 2, 0, {Kind::Jump, {2, 1, 0}}},
+      {"a landing over an empty hole", "..o...o.......o", 2, 0, {Kind::Refused, {2, 1, 0}}},
+      {"an empty hole no jump of the selection reaches", "o..oooooooooooo", 4, 1, {}},
+      {"an empty hole with nothing selected", ".oooooooooooooo", kNoHole, 0, {}},
+      {"a selection whose peg has gone", "o..oooooooooooo", 2, 4 /* a peg */, {Kind::Select, {}}},
+      {"a landing of a selection whose peg has gone", "o..o.oooooooooo", 2, 4, {}},
+      {"off the board, below", ".oooooooooooooo", 2, -1, {}},
+      {"off the board, above", ".oooooooooooooo", 2, 15, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(clickMeaning(board(c.board), c.selected, c.k), c.meaning);
+  }
+}
+
+TEST(AfterJump, MovesThePegAndTakesTheJumpedOneAway) {
+  for (const Jump& j : JumpTable) {
+    SCOPED_TRACE(testing::Message() << j.from << " over " << j.over << " to " << j.to);
+    const Holes before = test::startBoard(j.to);
+    const Holes after = afterJump(before, j);
+    Holes expected = before;
+    expected[j.from] = expected[j.over] = false;
+    expected[j.to] = true;
+    EXPECT_EQ(after, expected);
+  }
+}
+
+TEST(LooksOf, PegsSelectionAndMarkers) {
+  const Holes holes = board("o.ooooooooooooo");
+  std::array<HoleLook, kHoleCount> expected{};
+  expected.fill(HoleLook::Peg);
+  expected[1] = HoleLook::Target;
+  expected[10] = HoleLook::Selected;
+  EXPECT_EQ(landingsOf(holes, 10), 1u << 1);
+  EXPECT_EQ(looksOf(holes, 10, landingsOf(holes, 10)), expected);
+  // A marker on a peg, or a selection on an empty hole, does not show.
+  expected[1] = HoleLook::Empty;
+  expected[10] = HoleLook::Peg;
+  EXPECT_EQ(looksOf(holes, 1, 1u << 10), expected);
+}
+
 }  // namespace
 }  // namespace trelk

@@ -4,11 +4,14 @@
 #include <QAccessible>
 #include <QListWidget>
 #include <cmath>
+#include <functional>
 
 #include "assets/art.h"
 #include "layout/windows.h"
 #include "tests/board_helpers.h"
+#include "rules/solver.h"
 #include "tests/gui_fixture.h"
+#include "ui/gamewords.h"
 #include "ui/ring.h"
 #include "ui/shaper.h"
 #include "ui/twips.h"
@@ -130,7 +133,7 @@ TEST_F(BoardWindow, HoverLabelsNameThePegOrTheHole) {
   QTest::mouseMove(boardWindow()->hole(0));
   EXPECT_EQ(boardWindow()->hole(0)->toolTip(), "Hole 1");
   // Hole 11 jumps over hole 7 into hole 2.
-  app->game().setPosition(board("o.ooooooooooooo"));
+  setPosition(board("o.ooooooooooooo"));
   clickHole(10);
   clickHole(1);
   QTest::mouseMove(box6);
@@ -288,6 +291,129 @@ TEST_F(BoardWindow, AJumpPaintsItsHolesBeforeItsCueAndItsLine) {
   EXPECT_EQ(list->count(), 1);
 }
 
+// The selected line follows the newest one; an ended game shows its first, and a picked line
+// leads the next.
+TEST_F(BoardWindow, MoveListSelectionFollowsNewLinesTheEndAndAPick) {
+  struct Case {
+    const char* name;
+    std::function<void(BoardWindow&)> play;
+    int lines;
+    int selected;
+  } cases[] = {
+      {"a jump", [](BoardWindow& t) { t.clickHole(2); t.clickHole(0); }, 1, 0},
+      {"a stuck end, declined, then an undo: the second line",
+       [](BoardWindow& t) {
+         t.setPosition(board("oo............o"));
+         t.clickHole(0);
+         t.clickHole(2);
+         t.clickLabel(t.app->busted(), "Label5");
+         t.clickLabel(t.boardWindow(), "Label12");
+       },
+       2, 1},
+      {"three jumps, the first line picked, a jump",
+       [](BoardWindow& t) {
+         for (auto [from, to] : {std::pair{2, 0}, {11, 2}, {9, 11}}) {
+           t.clickHole(from);
+           t.clickHole(to);
+         }
+         auto* list = child<QListWidget>(t.boardWindow(), "List1");
+         click(list->viewport(), list->visualItemRect(list->item(0)).center());
+         t.clickHole(0);
+         t.clickHole(9);
+       },
+       4, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    toBoard(0);
+    c.play(*this);
+    auto* list = child<QListWidget>(boardWindow(), "List1");
+    ASSERT_EQ(list->count(), c.lines);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->row(list->selectedItems()[0]), c.selected);
+    app.reset();
+    flush();
+    makeApp();
+  }
+}
+
+// With `indicators` off a selection shows no markers and no arrow tip, yet its landings take
+// the jump; a hint's landing is marked all the same.
+TEST_F(BoardWindow, IndicatorsOffHideTheMarkersButNotTheHintsNorTheJumps) {
+  toBoard(0);
+  app->settings().indicators = false;
+  clickHole(2);
+  EXPECT_EQ(boardWindow()->hole(2)->picture(), &boardWindow()->bigPicture());
+  EXPECT_EQ(boardWindow()->hole(0)->picture(), nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(boardWindow()->hole(0))->text(QAccessible::Description), "");
+  QTest::mouseMove(boardWindow(), background());
+  EXPECT_EQ(pointerOf(0), Pointer::Default);
+  clickHole(0);
+  EXPECT_EQ(boardWindow()->hole(0)->picture(), &boardWindow()->pegPicture());
+  EXPECT_EQ(app->game().history().movecount, 1);
+
+  tick(4);
+  QTest::keyClick(boardWindow(), Qt::Key_H);
+  const Jump hinted = *winningJump(app->game().play().holes);
+  EXPECT_EQ(app->game().play().looks[hinted.to], HoleLook::Target);
+  EXPECT_EQ(boardWindow()->hole(hinted.to)->picture(), &boardWindow()->markerPicture());
+  QTest::mouseMove(boardWindow(), background() + QPoint(5, 5));
+  EXPECT_EQ(pointerOf(hinted.to), Pointer::ArrowTip);
+}
+
+// A win's step is drawn whole before the flow moves on: the holes painted, the cue, the line,
+// and only then the board goes and the best times show; a stuck board shows its offer and is
+// disabled after the same. Nothing of the board window runs once it is unloaded (the ASan
+// build runs this too).
+TEST_F(BoardWindow, AnEndingClickDrawsItsStepThenTheFlowMovesOn) {
+  struct Case {
+    const char* name;
+    const char* position;
+    Events order;
+  } cases[] = {
+      {"won", "oo.............", {"paint", "play 0", "line", "selected 0", "main hidden", "hiscore shown"}},
+      {"stuck", "oo............o", {"paint", "play 0", "line", "selected 0", "busted shown", "main disabled"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    toBoard(0);
+    tick(4);
+    setPosition(board(c.position));
+    clickHole(0);
+    struct Watch : QObject {
+      Events& events;
+      explicit Watch(Events& e) : events(e) {}
+      bool eventFilter(QObject* object, QEvent* event) override {
+        const QString name = object->objectName();
+        if (event->type() == QEvent::Paint && name.startsWith(QLatin1String("peg(")) &&
+            (events.empty() || events.back() != "paint"))
+          events.push_back("paint");
+        if (event->type() == QEvent::Hide && name == QLatin1String("main")) events.push_back("main hidden");
+        if (event->type() == QEvent::Show && (name == QLatin1String("hiscore") || name == QLatin1String("busted")))
+          events.push_back(name.toStdString() + " shown");
+        if (event->type() == QEvent::EnabledChange && name == QLatin1String("main") &&
+            !static_cast<QWidget*>(object)->isEnabled())
+          events.push_back("main disabled");
+        return false;
+      }
+    } watch(sounds.events);
+    auto* list = child<QListWidget>(boardWindow(), "List1");
+    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &watch, [this] { sounds.events.push_back("line"); });
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, &watch,
+                     [this, list] { sounds.events.push_back("selected " + std::to_string(list->currentRow() < 0 ? list->row(list->selectedItems().value(0)) : list->currentRow())); });
+    qApp->installEventFilter(&watch);
+    sounds.events.clear();
+    QTest::mouseClick(boardWindow()->hole(2), Qt::LeftButton);
+    flush();
+    qApp->removeEventFilter(&watch);
+    ASSERT_GE(sounds.events.size(), c.order.size()) << testing::PrintToString(sounds.events);
+    EXPECT_EQ(Events(sounds.events.begin(), sounds.events.begin() + static_cast<long>(c.order.size())), c.order);
+    app.reset();
+    flush();
+    makeApp();
+  }
+}
+
 TEST_F(BoardWindow, MinimiseSpotHasItsTooltipAndTheClockSpotLiesOnGreen) {
   toBoard(0);
   QWidget* minimise = child(boardWindow(), "Label15");
@@ -307,6 +433,14 @@ TEST_F(BoardWindow, ColourChangeRedrawsPegsAndTheSelectedPeg) {
   const QImage bigBlue = QImage(art::kBigBlue).convertToFormat(QImage::Format_ARGB32);
   EXPECT_EQ(boardWindow()->hole(1)->picture()->toImage().convertToFormat(QImage::Format_ARGB32), blue);
   EXPECT_EQ(boardWindow()->hole(2)->picture()->toImage().convertToFormat(QImage::Format_ARGB32), bigBlue);
+}
+
+// The move list's English is the move log's, line for line.
+TEST(GameWords, TheListSaysWhatTheLogStores) {
+  for (const Jump& j : JumpTable) EXPECT_EQ(moveLineText(j).toStdString(), moveText(j));
+  EXPECT_EQ(undoneLineText(), "Move undone");
+  EXPECT_EQ(lineText(MoveLine{true, {}}), "Move undone");
+  EXPECT_EQ(lineText(MoveLine{false, {5, 2, 0}}), "Peg 6 to hole 1");
 }
 
 // WCAG's relative luminance of a colour, 0 (black) to 1 (white).
@@ -393,7 +527,8 @@ TEST_F(BoardWindow, KeyboardPlaysAsTheMouseDoes) {
   EXPECT_EQ(app->game().history().movecount, 1);
   QTest::keyClick(main, Qt::Key_U);
   EXPECT_EQ(app->game().history().movecount, 0);
-  EXPECT_EQ(app->game().moveList().lines.back(), "Move undone");
+  auto* list = child<QListWidget>(main, "List1");
+  EXPECT_EQ(list->item(list->count() - 1)->text(), "Move undone");
   // The same jump again, and Ctrl+Z undoes it as U does.
   QTest::keyClick(main, Qt::Key_Right);
   QTest::keyClick(main, Qt::Key_Right);

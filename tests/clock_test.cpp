@@ -93,7 +93,7 @@ TEST_P(RestartDuringCountdown, GoesOnFromItsStep) {
   int now = 0;
   for (int t = 0; t < c.ticksBeforeRestart; ++t) game.countdownTick(now += 2);
   jump(2, 0);
-  game.newgame();
+  newgame();
   EXPECT_EQ(game.clock().display, "00:00:00");
   EXPECT_TRUE(game.clock().countdownRunning);
   EXPECT_FALSE(game.clock().clockRunning);
@@ -122,7 +122,7 @@ TEST_F(GameTest, BoardClosedDuringSetOpensWithReadyThenShowsGo) {
   game.closeBoard();
   EXPECT_EQ(listener.calls, (Calls{"timers"}));
   open(0, 10);
-  EXPECT_EQ(game.clock().label, (CountdownLabel{true, "Ready...", Align::Left}));
+  EXPECT_EQ(game.clock().shows, CountdownShows::Ready);
   game.countdownTick(12);
   game.countdownTick(14);
   EXPECT_EQ(listener.only("countdown"), (Calls{"countdown GO! right", "countdown GO! right hidden"}));
@@ -135,7 +135,7 @@ TEST_F(GameTest, NewGameAndOpeningResetTheElapsedTime) {
   for (int t = 2; t <= 8; t += 2) game.countdownTick(t);
   game.clockTick(100);
   EXPECT_EQ(game.clock().elapsed, "00:01:32");
-  game.newgame();
+  newgame();
   EXPECT_EQ(game.clock().elapsed, "");
   game.clockTick(200);
   open(0, 300);

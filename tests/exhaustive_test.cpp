@@ -62,19 +62,9 @@ std::uint64_t countWinsPlain(Bits pos, const std::vector<BitJump>& jumps, std::u
   return memo[pos] = n;
 }
 
-class OutcomeListener : public EndListener {
- public:
-  int wins = 0, stucks = 0, disables = 0;
-  void won() override { ++wins; }
-  void stuckOfferShown() override { ++stucks; }
-  void boardDisabled() override { ++disables; }
-};
-
 TEST(Exhaustive, EveryJumpFromEveryReachablePositionThroughClicks) {
   const std::vector<BitJump> jumps = geometryJumps();
-  Settings settings;
-  OutcomeListener listener;
-  Game game(settings, listener);
+  Game game;
   std::cout << "winning jump sequences by start hole:";
   for (int start = 0; start < kHoleCount; ++start) {
     SCOPED_TRACE(start);
@@ -102,17 +92,16 @@ TEST(Exhaustive, EveryJumpFromEveryReachablePositionThroughClicks) {
         ASSERT_EQ(landings, legal) << "landings of " << a << " on " << text(holes);
         for (int b : landings) {
           game.setPosition(holes);
-          listener = {};
           game.clickhole(a);
-          game.clickhole(b);
+          const Step step = game.clickhole(b);
           ASSERT_EQ(brokenInvariant(game, holes), "") << a << " to " << b << " on " << text(holes);
           ASSERT_EQ(game.history().movecount, 1) << a << " to " << b << " on " << text(holes);
           const Bits after = bits(game.play().holes);
           const int pegs = std::popcount(after);
-          ASSERT_EQ(listener.wins, pegs == 1 ? 1 : 0) << text(game.play().holes);
+          ASSERT_EQ(step.happened, Happened::Jumped);
+          ASSERT_EQ(step.end == GameOutcome::Won, pegs == 1) << text(game.play().holes);
           const bool stuck = pegs > 1 && !pegCanMove(game.play().holes);
-          ASSERT_EQ(listener.stucks, stuck ? 1 : 0) << text(game.play().holes);
-          ASSERT_EQ(listener.disables, listener.stucks);
+          ASSERT_EQ(step.end == GameOutcome::Stuck, stuck) << text(game.play().holes);
           next[pos].push_back(after);
           if (next.emplace(after, std::vector<Bits>{}).second) todo.push_back(after);
         }
@@ -149,10 +138,8 @@ TEST(RandomPlay, ClicksUndosAndRestartsKeepTheBoardAndHistoryInStep) {
   const unsigned seed = 20261213;
   std::cout << "random play seed " << seed << '\n';
   std::mt19937 rng(seed);
-  Settings settings;
-  settings.indicators = false;
   RecordingListener listener;
-  Game game(settings, listener, &listener);
+  Game game(&listener);
   const std::vector<BitJump> jumps = geometryJumps();
   std::unordered_map<Bits, std::uint64_t> memo;
   game.setStarthole(static_cast<int>(rng() % 15));
@@ -171,18 +158,18 @@ TEST(RandomPlay, ClicksUndosAndRestartsKeepTheBoardAndHistoryInStep) {
           good.push_back(j);
       if (!good.empty()) {
         const BitJump j = good[rng() % good.size()];
-        game.clickhole(std::countr_zero(j.from));
-        game.clickhole(std::countr_zero(j.to));
+        listener.record(game.clickhole(std::countr_zero(j.from)));
+        listener.record(game.clickhole(std::countr_zero(j.to)));
       }
     } else if (roll < 75) {
-      game.clickhole(static_cast<int>(rng() % 16) - (rng() % 50 == 0 ? 1 : 0));
+      listener.record(game.clickhole(static_cast<int>(rng() % 16) - (rng() % 50 == 0 ? 1 : 0)));
     } else if (roll < 85) {
-      game.undomove();
+      listener.record(game.undomove());
     } else if (roll < 86) {
-      game.newgame();
+      listener.record(game.newgame());
       ++games;
     } else if (roll < 92) {
-      settings.indicators = !settings.indicators;
+      listener.record(game.hint(now).step);
     } else if (roll < 96) {
       game.countdownTick(now += 2);
     } else if (roll < 99) {
@@ -191,8 +178,8 @@ TEST(RandomPlay, ClicksUndosAndRestartsKeepTheBoardAndHistoryInStep) {
       game.clockSwitch();
     }
     // Answer an offer or reopen a won board, as the windows would.
-    if (!listener.only("stuck offer").empty()) {
-      if (rng() % 2) game.stuckYes(); else game.stuckNo();
+    if (!listener.only("stuck").empty()) {
+      if (rng() % 2) listener.record(game.stuckYes()); else game.stuckNo();
     }
     if (!listener.only("won").empty()) {
       ++wins;

@@ -132,7 +132,7 @@ TEST_F(FilesTest, AGameWritesWhereTheEnvironmentSays) {
     toBoard(0, QStringLiteral("Ann"));  // starts the program: the data dir is made
     EXPECT_TRUE(fs::is_directory(data));
     for (int t = 2; t <= 8; t += 2) app->game().countdownTick(now + t);  // a timed game
-    app->game().setPosition(board("oo............."));
+    setPosition(board("oo............."));
     clickHole(0);
     clickHole(2);
     ASSERT_NE(app->hiscore(), nullptr);

@@ -46,7 +46,7 @@ void onAbout(GuiTest& t) {
 // A jump that leaves pegs that cannot move.
 void onStuck(GuiTest& t) {
   t.toBoard(0);
-  t.app->game().setPosition(board("oo............o"));
+  t.setPosition(board("oo............o"));
   t.clickHole(0);
   t.clickHole(2);
 }
@@ -77,7 +77,7 @@ const FlowRow kRows[] = {
     {"Options", onBoard, [](GuiTest& t) { t.clickLabel(t.boardWindow(), "Label5"); }, {"options"}, true},
     {"Help", onBoard, [](GuiTest& t) { t.clickLabel(t.boardWindow(), "Label3"); }, {"help", "main"}, false},
     {"Exit", onBoard, [](GuiTest& t) { t.clickLabel(t.boardWindow(), "Label2"); }, {"main", "message"}, false},
-    {"Stuck", [](GuiTest& t) { t.toBoard(0); t.app->game().setPosition(board("oo............o")); t.clickHole(0); },
+    {"Stuck", [](GuiTest& t) { t.toBoard(0); t.setPosition(board("oo............o")); t.clickHole(0); },
      [](GuiTest& t) { t.clickHole(2); }, {"busted", "main"}, false},
     {"QuitNo", onQuit, [](GuiTest& t) { t.clickLabel(t.app->message(), "Label6"); }, {"main"}, true},
     {"StuckYes", onStuck, [](GuiTest& t) { t.clickLabel(t.app->busted(), "Label4"); }, {"main"}, true},
@@ -298,7 +298,7 @@ TEST_F(GuiTest, AWinUnloadsTheBoardAndShowsTheRankInBold) {
   toBoard(0);
   for (int i = 0; i < 4; ++i) app->game().countdownTick(now += 2);
   app->game().clockTick(now += 7);
-  app->game().setPosition(board("oo............."));
+  setPosition(board("oo............."));
   clickHole(0);
   clickHole(2);
   EXPECT_EQ(app->board(), nullptr);
@@ -324,7 +324,7 @@ TEST_F(GuiTest, AWinUnloadsTheBoardAndShowsTheRankInBold) {
 TEST_F(GuiTest, AWinInTheCountdownFilesNoTimeAndTheNextTimedWinFilesItsClock) {
   toBoard(0);
   const auto winOnBoard = [this] {
-    app->game().setPosition(board("oo............."));
+    setPosition(board("oo............."));
     clickHole(0);
     clickHole(2);
     ASSERT_EQ(visibleWindows(), Windows{"hiscore"});

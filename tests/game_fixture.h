@@ -56,9 +56,8 @@ inline std::string brokenInvariant(const Game& game, const Holes& start) {
 
 class GameTest : public testing::Test {
  protected:
-  Settings settings;
   RecordingListener listener;
-  Game game{settings, listener, &listener};
+  Game game{&listener};
 
   // A new board window from `start`, with the calls so far forgotten.
   void open(int start, int now = 0) {
@@ -67,10 +66,31 @@ class GameTest : public testing::Test {
     listener.calls.clear();
   }
 
+  // The game's calls, each with its step recorded.
+  Step click(int hole) { return recorded(game.clickhole(hole)); }
+  Step undo() { return recorded(game.undomove()); }
+  Step newgame() { return recorded(game.newgame()); }
+  Hint hint(int now) {
+    const Hint given = game.hint(now);
+    recorded(given.step);
+    return given;
+  }
+  Step recorded(Step step) {
+    listener.record(step);
+    return step;
+  }
+
   // Select `from`, then click `to`.
   void jump(int from, int to) {
-    game.clickhole(from);
-    game.clickhole(to);
+    click(from);
+    click(to);
+  }
+
+  // The move list's lines, an undo as "undone".
+  std::vector<std::string> lines() const {
+    std::vector<std::string> out;
+    for (const MoveLine& line : game.moveList().lines) out.push_back(line.undone ? "undone" : moveText(line.jump));
+    return out;
   }
 
   std::string looks() const { return looksText(game.play()); }

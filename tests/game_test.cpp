@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/game_fixture.h"
 
 namespace trelk::test {
@@ -12,8 +14,8 @@ using Calls = std::vector<std::string>;
 
 TEST_F(GameTest, ClickOnAnEmptyHoleAtTheStartOnlySetsTarget) {
   open(4);
-  game.clickhole(4);
-  EXPECT_EQ(listener.calls, (Calls{"pointers"}));
+  EXPECT_EQ(click(4).happened, Happened::Nothing);
+  EXPECT_EQ(listener.calls, Calls{});
   EXPECT_EQ(game.play().target, 4);
   EXPECT_EQ(game.play().selected, kNoHole);
   EXPECT_EQ(game.history().movecount, 0);
@@ -22,12 +24,12 @@ TEST_F(GameTest, ClickOnAnEmptyHoleAtTheStartOnlySetsTarget) {
 
 TEST_F(GameTest, SelectionAndJumpReportInOrder) {
   open(0);
-  game.clickhole(2);
-  EXPECT_EQ(listener.calls, (Calls{"pointers", "cue Select", "look 2 Selected", "look 0 Target"}));
+  click(2);
+  EXPECT_EQ(listener.calls, (Calls{"look 0 Target", "look 2 Selected", "happened Selected"}));
   listener.calls.clear();
-  game.clickhole(0);
-  EXPECT_EQ(listener.calls, (Calls{"look 0 Empty", "pointers", "cue Jump", "look 0 Peg", "look 2 Empty",
-                                   "look 1 Empty", "line Peg 3 to hole 1", "select 0"}));
+  click(0);
+  EXPECT_EQ(listener.calls, (Calls{"look 0 Peg", "look 1 Empty", "look 2 Empty", "happened Jumped",
+                                   "line Peg 3 to hole 1"}));
   EXPECT_EQ(looks(), "o..oooooooooooo");
   EXPECT_EQ(game.play().pegcount, 13);
   // A jump leaves `selected` on the now empty from-hole and `target` on the landing hole.
@@ -36,66 +38,69 @@ TEST_F(GameTest, SelectionAndJumpReportInOrder) {
   EXPECT_EQ(broken(), "");
 }
 
-TEST_F(GameTest, SoundsOffEmitsNoCueAndChangesNothingElse) {
-  // select, jump, a refused jump, an undo
-  auto play = [&](bool sounds) {
-    settings.sounds = sounds;
-    open(0);
-    game.setPosition(board("..o...o.......o"));
-    listener.calls.clear();
-    jump(2, 0);
-    game.clickhole(9);
-    game.undomove();
-    return listener.calls;
+// What happened is the game's to say; the windows choose the cue (and whether to play one).
+TEST_F(GameTest, EachStepSaysWhatHappened) {
+  open(0);
+  game.setPosition(board("..o...o.......o"));
+  struct Case {
+    const char* name;
+    std::function<Step()> call;
+    Happened happened;
+  } cases[] = {
+      {"select", [&] { return click(2); }, Happened::Selected},
+      {"jump", [&] { return click(9); }, Happened::Jumped},
+      {"undo", [&] { return undo(); }, Happened::Undone},
+      {"refused jump", [&] { return click(0); }, Happened::Refused},
+      {"no landing", [&] { return click(5); }, Happened::Nothing},
+      {"off the board", [&] { return click(15); }, Happened::Nothing},
+      {"new game", [&] { return newgame(); }, Happened::Nothing},
   };
-  const Calls on = play(true);
-  const std::string looksOn = looks();
-  const Calls off = play(false);
-  EXPECT_TRUE(listener.only("cue").empty());
-  Calls onWithoutCues;
-  for (const std::string& c : on)
-    if (c.rfind("cue", 0) != 0) onWithoutCues.push_back(c);
-  EXPECT_EQ(off, onWithoutCues);
-  EXPECT_EQ(on.size(), off.size() + 4);
-  EXPECT_EQ(looks(), looksOn);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.call().happened, c.happened);
+  }
 }
 
-TEST_F(GameTest, IndicatorsOffShowsNoTargetButJumpsWork) {
-  settings.indicators = false;
+// The game marks every legal landing of a selection; whether a window shows the markers is
+// its own setting.
+TEST_F(GameTest, ASelectionMarksEveryLegalLanding) {
   open(0);
-  game.clickhole(2);
-  EXPECT_EQ(looks(), ".oSoooooooooooo");
-  game.clickhole(0);
-  EXPECT_EQ(looks(), "o..oooooooooooo");
+  jump(2, 0);
+  jump(11, 2);
+  EXPECT_EQ(looks(), "o.ooooo.ooo.ooo");
+  click(14);
+  EXPECT_EQ(looks(), "o.ooooo.oooxooS");
+  click(12);  // the markers move with the selection
+  EXPECT_EQ(looks(), "o.oooooxooo.Soo");
 }
 
 TEST_F(GameTest, SelectingAnotherPegMovesTheSelectionAndItsMarkers) {
   open(2);
-  game.clickhole(0);
+  click(0);
   EXPECT_EQ(looks(), "Soxoooooooooooo");
-  game.clickhole(4);
+  click(4);
   EXPECT_EQ(looks(), "ooxoSoooooooooo");
-  EXPECT_EQ(listener.only("cue"), (Calls{"cue Select", "cue Select"}));
+  EXPECT_EQ(listener.only("happened"), (Calls{"happened Selected", "happened Selected"}));
   EXPECT_EQ(game.play().selected, 4);
 }
 
 TEST_F(GameTest, SelectingTheSelectedPegAgainRepeatsTheSelection) {
   open(2);
-  game.clickhole(0);
+  click(0);
   listener.calls.clear();
-  game.clickhole(0);
-  EXPECT_EQ(listener.calls, (Calls{"look 2 Empty", "pointers", "cue Select", "look 2 Target"}));
+  click(0);
+  EXPECT_EQ(listener.calls, (Calls{"happened Selected"}));  // the markers come back as they were
   EXPECT_EQ(looks(), "Soxoooooooooooo");
 }
 
 TEST_F(GameTest, ClickOnAnEmptyHoleThatIsNoLandingKeepsTheSelection) {
   open(0);
   jump(2, 0);
-  game.clickhole(4);
+  click(4);
   EXPECT_EQ(looks(), "o.xoSoooooooooo");
   listener.calls.clear();
-  game.clickhole(1);  // no jump leads from 4 to 1
-  EXPECT_EQ(listener.calls, (Calls{"look 2 Empty", "pointers"}));
+  click(1);  // no jump leads from 4 to 1
+  EXPECT_EQ(listener.calls, (Calls{"look 2 Empty"}));
   EXPECT_EQ(looks(), "o..oSoooooooooo");
   EXPECT_EQ(game.play().selected, 4);
   EXPECT_EQ(game.play().target, 1);
@@ -105,26 +110,26 @@ TEST_F(GameTest, ClickOnAnEmptyHoleThatIsNoLandingKeepsTheSelection) {
 TEST_F(GameTest, RefusedJumpKeepsEverythingAndALegalLandingStillJumps) {
   open(0);
   game.setPosition(board("..o...o.......o"));
-  game.clickhole(2);
+  click(2);
   EXPECT_EQ(looks(), "..S...o..x....o");
   listener.calls.clear();
-  game.clickhole(0);  // 2 over 1 into 0: nothing to jump over
-  EXPECT_EQ(listener.calls, (Calls{"look 9 Empty", "pointers", "cue Blocked"}));
+  click(0);  // 2 over 1 into 0: nothing to jump over
+  EXPECT_EQ(listener.calls, (Calls{"look 9 Empty", "happened Refused"}));
   EXPECT_EQ(looks(), "..S...o.......o");
   EXPECT_EQ(game.play().selected, 2);
   EXPECT_EQ(game.play().pegcount, 3);
-  game.clickhole(9);
+  click(9);
   EXPECT_EQ(looks(), ".........o....o");
   EXPECT_EQ(game.history().movecount, 1);
 }
 
 TEST_F(GameTest, EmptyHoleNotInLineEndsSilently) {
   open(0);
-  game.clickhole(14);  // its landings 10 and 12 are full
+  click(14);  // its landings 10 and 12 are full
   EXPECT_EQ(looks(), ".oooooooooooooS");
   listener.calls.clear();
-  game.clickhole(0);  // no jump from 14 to 0
-  EXPECT_EQ(listener.calls, (Calls{"pointers"}));
+  click(0);  // no jump from 14 to 0
+  EXPECT_EQ(listener.calls, Calls{});
   EXPECT_EQ(looks(), ".oooooooooooooS");
   EXPECT_EQ(game.play().target, 0);
 }
@@ -134,8 +139,8 @@ TEST_F(GameTest, NoJumpAfterAJumpUntilAPegIsSelectedAgain) {
   jump(2, 0);
   // `selected` is still hole index 2, now empty; 2 to 4 over 3 would be a table jump.
   listener.calls.clear();
-  game.clickhole(2);  // empty: attempt from 2 to 2: none
-  EXPECT_EQ(listener.only("cue"), Calls{});
+  click(2);  // empty: attempt from 2 to 2: none
+  EXPECT_EQ(listener.only("happened"), Calls{});
   EXPECT_EQ(game.history().movecount, 1);
 }
 
@@ -144,8 +149,8 @@ TEST_F(GameTest, ClickOutsideTheBoardOnlyArmsTheUndo) {
   for (int k : {-1, 15, 999}) {
     SCOPED_TRACE(k);
     listener.calls.clear();
-    game.clickhole(k);
-    EXPECT_EQ(listener.calls, (Calls{"pointers"}));
+    click(k);
+    EXPECT_EQ(listener.calls, Calls{});
     EXPECT_TRUE(game.play().undoready);
   }
   EXPECT_EQ(game.play().target, kNoHole);
@@ -167,8 +172,9 @@ TEST_F(GameTest, WinWritesTheLogThenFilesTheTime) {
   game.setPosition(board("oo............."));
   listener.calls.clear();
   jump(0, 2);
-  const Calls tail(listener.calls.end() - 5, listener.calls.end());
-  EXPECT_EQ(tail, (Calls{"line Peg 1 to hole 3", "select 0", "select 0", "log Puzzle1=Peg 1 to hole 3, ", "won"}));
+  const Calls tail(listener.calls.end() - 7, listener.calls.end());
+  EXPECT_EQ(tail, (Calls{"log Puzzle1=Peg 1 to hole 3, ", "look 0 Empty", "look 1 Empty", "look 2 Peg",
+                         "happened Jumped", "line Peg 1 to hole 3", "won"}));
   EXPECT_EQ(listener.only("stuck").size(), 0u);
 }
 
@@ -177,8 +183,9 @@ TEST_F(GameTest, StuckShowsTheOfferWritesTheLogAndDisablesTheBoard) {
   game.setPosition(board("oo............o"));
   listener.calls.clear();
   jump(0, 2);  // leaves holes 3 and 15: no neighbours along a line
-  const Calls tail(listener.calls.end() - 4, listener.calls.end());
-  EXPECT_EQ(tail, (Calls{"stuck offer", "select 0", "log Puzzle7=Peg 1 to hole 3, ", "board disabled"}));
+  const Calls tail(listener.calls.end() - 7, listener.calls.end());
+  EXPECT_EQ(tail, (Calls{"log Puzzle7=Peg 1 to hole 3, ", "look 0 Empty", "look 1 Empty", "look 2 Peg",
+                         "happened Jumped", "line Peg 1 to hole 3", "stuck"}));
 }
 
 TEST_F(GameTest, DeclinedOfferIsNotMadeAgainThisGameButAWinStillCounts) {
@@ -186,38 +193,24 @@ TEST_F(GameTest, DeclinedOfferIsNotMadeAgainThisGameButAWinStillCounts) {
   game.setPosition(board("oo............o"));
   jump(0, 2);
   game.stuckNo();
-  game.undomove();
-  EXPECT_EQ(listener.calls.back(), "look 0 Peg");
+  undo();
+  EXPECT_EQ(listener.only("look 0").back(), "look 0 Peg");
   listener.calls.clear();
   jump(0, 2);
   EXPECT_TRUE(listener.only("stuck").empty());
   EXPECT_TRUE(listener.only("log").empty());
   // A new game clears the refusal.
-  game.newgame();
+  newgame();
   EXPECT_FALSE(game.play().stuckdeclined);
 }
 
-TEST_F(GameTest, AfterTheLogTheNextLineSelectedIsTheSecond) {
+TEST_F(GameTest, AnUndoAfterTheEndAddsItsLine) {
   open(0);
   game.setPosition(board("oo............o"));
   jump(0, 2);
-  EXPECT_EQ(game.moveList().selection, 0);
   game.stuckNo();
-  game.undomove();
-  EXPECT_EQ(game.moveList().lines, (std::vector<std::string>{"Peg 1 to hole 3", "Move undone"}));
-  EXPECT_EQ(game.moveList().selection, 1);
-}
-
-TEST_F(GameTest, SelectionFollowsAPickedLine) {
-  open(0);
-  jump(2, 0);
-  jump(11, 2);
-  jump(9, 11);
-  game.selectMoveLine(0);
-  jump(0, 9);
-  EXPECT_EQ(game.moveList().selection, 1);
-  game.selectMoveLine(7);  // no such line: ignored
-  EXPECT_EQ(game.moveList().selection, 1);
+  undo();
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Peg 1 to hole 3", "undone"}));
 }
 
 // ---- undo ---------------------------------------------------------------
@@ -226,9 +219,8 @@ TEST_F(GameTest, UndoReportsInOrderAndRestoresTheBoard) {
   open(0);
   jump(2, 0);
   listener.calls.clear();
-  game.undomove();
-  EXPECT_EQ(listener.calls, (Calls{"line Move undone", "select 1", "cue Undo", "look 0 Empty", "look 1 Peg",
-                                   "look 2 Peg"}));
+  undo();
+  EXPECT_EQ(listener.calls, (Calls{"look 0 Empty", "look 1 Peg", "look 2 Peg", "happened Undone", "line undone"}));
   EXPECT_EQ(looks(), ".oooooooooooooo");
   EXPECT_EQ(game.play().pegcount, 14);
   EXPECT_EQ(game.history().movecount, 0);
@@ -242,7 +234,7 @@ TEST_F(GameTest, EachOfThe36JumpsIsTakenBackExactly) {
     const Holes before = game.play().holes;
     jump(j.from, j.to);
     ASSERT_EQ(game.history().movecount, 1);
-    game.undomove();
+    undo();
     EXPECT_EQ(game.play().holes, before);
     EXPECT_EQ(game.play().pegcount, 14);
     EXPECT_EQ(looks(), text(before));
@@ -252,21 +244,20 @@ TEST_F(GameTest, EachOfThe36JumpsIsTakenBackExactly) {
 TEST_F(GameTest, JumpUndoJumpKeepsOneLiveMoveAndAThreeLineTranscript) {
   open(0);
   jump(2, 0);
-  game.undomove();
+  undo();
   jump(9, 0);
-  EXPECT_EQ(game.moveList().lines, (std::vector<std::string>{"Peg 3 to hole 1", "Move undone", "Peg 10 to hole 1"}));
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Peg 3 to hole 1", "undone", "Peg 10 to hole 1"}));
   EXPECT_EQ(game.history().movecount, 1);
   EXPECT_EQ(game.history().movelist[0], "Peg 10 to hole 1");
-  EXPECT_EQ(game.moveList().selection, 2);
 }
 
 TEST_F(GameTest, SecondUndoWithoutAClickDoesNothing) {
   open(0);
   jump(2, 0);
   jump(11, 2);
-  game.undomove();
+  undo();
   listener.calls.clear();
-  game.undomove();
+  undo();
   EXPECT_EQ(listener.calls, Calls{});
   EXPECT_EQ(game.history().movecount, 1);
 }
@@ -287,8 +278,8 @@ TEST_F(GameTest, UndoAfterAnotherClickTakesBackTheNewestJump) {
     SCOPED_TRACE(c.name);
     open(0);
     jump(2, 0);
-    for (int k : c.clicksAfterJump) game.clickhole(k);
-    game.undomove();
+    for (int k : c.clicksAfterJump) click(k);
+    undo();
     EXPECT_EQ(looks(), ".oooooooooooooo");
     EXPECT_EQ(game.play().pegcount, 14);
     EXPECT_EQ(game.history().movecount, 0);
@@ -296,7 +287,7 @@ TEST_F(GameTest, UndoAfterAnotherClickTakesBackTheNewestJump) {
     EXPECT_EQ(game.play().target, 0);
     EXPECT_EQ(broken(), "");
     // As after an ordinary undo, the landing hole repeats the jump at once.
-    game.clickhole(0);
+    click(0);
     EXPECT_EQ(looks(), "o..oooooooooooo");
   }
 }
@@ -304,10 +295,10 @@ TEST_F(GameTest, UndoAfterAnotherClickTakesBackTheNewestJump) {
 // With no live move an undo used to push `movecount` below zero.
 TEST_F(GameTest, UndoWithNoLiveMoveDoesNothing) {
   open(0);
-  game.clickhole(5);  // arms the undo
+  click(5);  // arms the undo
   ASSERT_TRUE(game.play().undoready);
   listener.calls.clear();
-  game.undomove();
+  undo();
   EXPECT_EQ(listener.calls, Calls{});
   EXPECT_EQ(game.history().movecount, 0);
   EXPECT_TRUE(game.moveList().lines.empty());
@@ -315,7 +306,7 @@ TEST_F(GameTest, UndoWithNoLiveMoveDoesNothing) {
 
 TEST_F(GameTest, UndoBeforeAnyClickDoesNothing) {
   open(0);
-  game.undomove();
+  undo();
   EXPECT_EQ(listener.calls, Calls{});
 }
 
@@ -325,14 +316,13 @@ TEST_F(GameTest, RestartMidGameResetsTheGameButNotTheCountdownOrStartTime) {
   open(9, 1000);
   for (int t = 1; t <= 4; ++t) game.countdownTick(1000 + 2 * t);
   jump(0, 9);
-  game.clickhole(3);
+  click(3);
   listener.calls.clear();
-  game.newgame();
+  newgame();
   EXPECT_EQ(looks(), "ooooooooo.ooooo");
   EXPECT_EQ(game.play().pegcount, 14);
   EXPECT_EQ(game.history().movecount, 0);
   EXPECT_TRUE(game.moveList().lines.empty());
-  EXPECT_EQ(game.moveList().selection, -1);
   EXPECT_EQ(game.play().selected, kNoHole);
   EXPECT_EQ(game.play().target, kNoHole);
   EXPECT_TRUE(game.play().undoready);  // a new game leaves it alone
@@ -340,20 +330,16 @@ TEST_F(GameTest, RestartMidGameResetsTheGameButNotTheCountdownOrStartTime) {
   EXPECT_EQ(game.clock().display, "00:00:00");
   EXPECT_TRUE(game.clock().countdownRunning);
   EXPECT_FALSE(game.clock().clockRunning);
-  EXPECT_EQ(listener.calls, (Calls{"look 0 Peg", "look 3 Peg", "look 5 Peg", "clear", "look 9 Empty",
-                                   "clock 00:00:00", "timers countdown"}));
+  EXPECT_EQ(listener.calls, (Calls{"clock 00:00:00", "timers countdown", "look 0 Peg", "look 3 Peg", "look 5 Peg",
+                                   "look 9 Empty", "clear"}));
 }
 
 TEST_F(GameTest, OpeningTheBoardSetsUpTheGameThenPointersThenClock) {
   game.setStarthole(14);
   game.openBoard(500, listener);
-  Calls expected;
-  for (int i = 0; i < kHoleCount; ++i) expected.push_back("look " + std::to_string(i) + " Peg");
-  for (const char* c : {"clear", "look 14 Empty", "pointers", "clock 00:00:00", "countdown Ready... left",
-                        "timers countdown"})
-    expected.push_back(c);
-  EXPECT_EQ(listener.calls, expected);
+  EXPECT_EQ(listener.calls, (Calls{"clock 00:00:00", "countdown Ready... left", "timers countdown"}));
   EXPECT_EQ(looks(), "oooooooooooooo.");
+  EXPECT_TRUE(game.moveList().lines.empty());
   EXPECT_EQ(game.clock().starttime, 500);
   EXPECT_EQ(broken(), "");
 }
@@ -364,7 +350,8 @@ TEST_F(GameTest, AClosedBoardHearsNothingUntilABoardOpens) {
   game.closeBoard();
   EXPECT_EQ(listener.calls, (Calls{"timers"}));
   listener.calls.clear();
-  jump(2, 0);
+  game.clickhole(2);
+  game.clickhole(0);
   game.undomove();
   game.countdownTick(2);
   game.clockTick(3);

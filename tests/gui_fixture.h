@@ -166,6 +166,8 @@ class GuiTest : public testing::Test {
   }
 
   Main* boardWindow() const { return app->board(); }
+  // A position set up on the open board, drawn as the game's step says.
+  void setPosition(const Holes& holes) { boardWindow()->showStep(app->game().setPosition(holes)); }
   void clickHole(int hole) { click(app->board()->hole(hole)); }
   void clickLabel(QWidget* window, const char* name) { click(child(window, name)); }
 };

@@ -22,10 +22,10 @@ class HintTest : public GameTest {
 
 TEST_F(HintTest, OnAFreshBoardSelectsTheFirstWinningJumpAndChargesTenSeconds) {
   running(0);
-  const Hint hint = game.hint(111);
-  EXPECT_EQ(hint.result, Result::Given);
-  EXPECT_EQ(hint.jump, (Jump{2, 1, 0}));
-  EXPECT_EQ(listener.calls, (Calls{"pointers", "cue Select", "look 2 Selected", "look 0 Target", "clock 00:00:13"}));
+  const Hint given = hint(111);
+  EXPECT_EQ(given.result, Result::Given);
+  EXPECT_EQ(given.jump, (Jump{2, 1, 0}));
+  EXPECT_EQ(listener.calls, (Calls{"clock 00:00:13", "look 0 Target", "look 2 Selected", "happened Selected"}));
   EXPECT_EQ(looks(), "xoSoooooooooooo");
   EXPECT_EQ(game.play().selected, 2);
   EXPECT_TRUE(game.play().undoready);
@@ -36,40 +36,31 @@ TEST_F(HintTest, OnAFreshBoardSelectsTheFirstWinningJumpAndChargesTenSeconds) {
   EXPECT_TRUE(game.moveList().lines.empty());
 
   listener.calls.clear();
-  game.clickhole(0);
+  click(0);
   EXPECT_EQ(listener.only("line"), (Calls{"line Peg 3 to hole 1"}));
   EXPECT_EQ(broken(), "");
 }
 
-TEST_F(HintTest, MarksOnlyTheHintsLandingWhateverTheIndicatorsSay) {
+// The board window shows this one marker whatever its `indicators` say (hint_window_test).
+TEST_F(HintTest, MarksOnlyTheHintsLanding) {
   // Peg 4 can land in hole 2 or hole 11; only hole 2 keeps the board winnable.
-  const Holes position = board("o.ooo..o.....o.");
-  for (bool indicators : {true, false}) {
-    SCOPED_TRACE(indicators);
-    settings.indicators = indicators;
-    running(0);
-    game.setPosition(position);
-    game.clickhole(7);  // another peg selected first, with its markers if any
-    const Hint hint = game.hint(120);
-    EXPECT_EQ(hint.result, Result::Given);
-    EXPECT_EQ(hint.jump, (Jump{3, 2, 1}));
-    EXPECT_EQ(looks(), "oxoSo..o.....o.");
-  }
-}
-
-TEST_F(HintTest, WithSoundsOffNoCue) {
-  settings.sounds = false;
   running(0);
-  EXPECT_EQ(game.hint(108).result, Result::Given);
-  EXPECT_EQ(listener.only("cue"), Calls{});
+  game.setPosition(board("o.ooo..o.....o."));
+  click(7);  // another peg selected first
+  EXPECT_EQ(looks(), "o.ooo..S.....o.");
+  const Hint given = hint(120);
+  EXPECT_EQ(given.result, Result::Given);
+  EXPECT_EQ(given.jump, (Jump{3, 2, 1}));
+  EXPECT_EQ(looks(), "oxoSo..o.....o.");
+  EXPECT_EQ(given.step.happened, Happened::Selected);
 }
 
 TEST_F(HintTest, OnALostBoardSaysSoAndChargesNothing) {
   running(0);
   game.setPosition(board("o...o....o....."));
   listener.calls.clear();
-  const Hint hint = game.hint(150);
-  EXPECT_EQ(hint.result, Result::NoWin);
+  const Hint given = hint(150);
+  EXPECT_EQ(given.result, Result::NoWin);
   EXPECT_EQ(listener.calls, Calls{});
   EXPECT_EQ(game.clock().starttime, 108);
   EXPECT_FALSE(game.play().undoready);
@@ -91,14 +82,16 @@ TEST_F(HintTest, IsIgnoredUnlessTheClockRunsAfterTheCountdown) {
     SCOPED_TRACE(c.name);
     // A program of its own: the countdown's step outlives a board window.
     RecordingListener heard;
-    Game fresh(settings, heard);
+    Game fresh;
     fresh.openBoard(100, heard);
     for (int i = 0; i < c.ticks; ++i) fresh.countdownTick(102 + 2 * i);
     if (c.clockSwitch) fresh.clockSwitch();
     const int starttime = fresh.clock().starttime;
     heard.calls.clear();
     EXPECT_FALSE(fresh.canHint());
-    EXPECT_EQ(fresh.hint(200).result, Result::Ignored);
+    const Hint given = fresh.hint(200);
+    heard.record(given.step);
+    EXPECT_EQ(given.result, Result::Ignored);
     EXPECT_EQ(heard.calls, Calls{});
     EXPECT_EQ(fresh.clock().starttime, starttime);
   }
@@ -109,9 +102,9 @@ TEST_F(HintTest, ThirteenHintsWinAndTheFiledTimeHoldsTheirCost) {
     SCOPED_TRACE(start);
     running(start);
     for (int n = 0; n < 13; ++n) {
-      const Hint hint = game.hint(108);
-      ASSERT_EQ(hint.result, Result::Given) << "hint " << n;
-      game.clickhole(hint.jump.to);
+      const Hint given = hint(108);
+      ASSERT_EQ(given.result, Result::Given) << "hint " << n;
+      click(given.jump.to);
     }
     EXPECT_EQ(listener.only("won"), Calls{"won"});
     EXPECT_EQ(game.clock().elapsed, "00:02:10");
@@ -121,11 +114,11 @@ TEST_F(HintTest, ThirteenHintsWinAndTheFiledTimeHoldsTheirCost) {
 TEST_F(HintTest, UndoIsPossibleOnlyAfterAClickWithALiveMove) {
   running(0);
   EXPECT_FALSE(game.canUndo());
-  game.clickhole(2);
+  click(2);
   EXPECT_FALSE(game.canUndo()) << "armed, but nothing to take back";
-  game.clickhole(0);
+  click(0);
   EXPECT_TRUE(game.canUndo());
-  game.undomove();
+  undo();
   EXPECT_FALSE(game.canUndo());
 }
 

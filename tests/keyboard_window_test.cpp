@@ -417,7 +417,7 @@ TEST_F(Keyboard, TheStuckOfferStartsOnYesAndTabEnterSaysNo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     toBoard(0);
-    app->game().setPosition(board("oo............o"));
+    setPosition(board("oo............o"));
     clickHole(0);
     clickHole(2);
     ASSERT_NE(app->busted(), nullptr);

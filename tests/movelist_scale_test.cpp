@@ -63,7 +63,7 @@ TEST_F(MoveListScale, TheWidestLinesFitBesideTheScrollBar) {
   Holes holes{};
   holes.fill(true);
   holes[static_cast<std::size_t>(to)] = false;
-  app->game().setPosition(holes);
+  setPosition(holes);
   fillWith(from, to);
   expectEveryLineWhole(widest);
 }

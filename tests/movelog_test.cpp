@@ -52,7 +52,7 @@ class CountingLog : public MoveLog {
 
 class MoveLogTest : public testing::Test {
  protected:
-  MoveLogTest() : game(settings, listener, &log) {
+  MoveLogTest() : game(&log) {
     game.setStarthole(0);
     game.openBoard(0, listener);
   }
@@ -64,8 +64,7 @@ class MoveLogTest : public testing::Test {
   }
 
   TempDir dir;
-  Settings settings;
-  struct : BoardListener, EndListener {} listener;  // sees nothing
+  struct : BoardListener {} listener;  // sees nothing
   CountingLog log{dir.path()};
   Game game;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/listener.h"
+#include "game/game.h"
 
 namespace trelk::test {
 
@@ -19,40 +19,49 @@ inline const char* name(HoleLook look) {
   return "?";
 }
 
-inline const char* name(Cue cue) {
-  switch (cue) {
-    case Cue::Jump: return "Jump";
-    case Cue::Select: return "Select";
-    case Cue::Blocked: return "Blocked";
-    case Cue::Undo: return "Undo";
+inline const char* name(Happened happened) {
+  switch (happened) {
+    case Happened::Nothing: return "Nothing";
+    case Happened::Selected: return "Selected";
+    case Happened::Refused: return "Refused";
+    case Happened::Jumped: return "Jumped";
+    case Happened::Undone: return "Undone";
   }
   return "?";
 }
 
-// The board, the ends and the move log write to one record, so it holds their calls in order.
-class RecordingListener : public BoardListener, public EndListener, public MoveLog {
+// The countdown as the board window words it ("Ready... left"), so a record reads as it shows.
+inline std::string name(CountdownShows shows) {
+  switch (shows) {
+    case CountdownShows::Ready: return "Ready... left";
+    case CountdownShows::Set: return "Set... centre";
+    case CountdownShows::Go: return "GO! right";
+    case CountdownShows::Hidden: return "GO! right hidden";
+  }
+  return "?";
+}
+
+// The board's calls, the move log's writes and the steps the test hands it (record) go to one
+// record, so it holds them in the order they happened.
+class RecordingListener : public BoardListener, public MoveLog {
  public:
   std::vector<std::string> calls;
 
-  void lookChanged(int hole, HoleLook look) override {
-    calls.push_back("look " + std::to_string(hole) + " " + name(look));
+  // A step as lines: its looks in hole order, what happened (unless Nothing), a cleared list,
+  // the appended line ("line undone" for an undo), and the end.
+  void record(const Step& step) {
+    for (const LookChange& c : step.looks) calls.push_back("look " + std::to_string(c.hole) + " " + name(c.look));
+    if (step.happened != Happened::Nothing) calls.push_back(std::string("happened ") + name(step.happened));
+    if (step.listCleared) calls.push_back("clear");
+    if (step.appended) calls.push_back("line " + (step.appended->undone ? std::string("undone") : moveText(step.appended->jump)));
+    if (step.end) calls.push_back(*step.end == GameOutcome::Won ? "won" : "stuck");
   }
-  void cue(Cue cue) override { calls.push_back(std::string("cue ") + name(cue)); }
-  void changepointer() override { calls.push_back("pointers"); }
-  void moveListAppended(const std::string& line) override { calls.push_back("line " + line); }
-  void moveListSelected(int index) override { calls.push_back("select " + std::to_string(index)); }
-  void moveListCleared() override { calls.push_back("clear"); }
+
   void clockShown(const std::string& text) override { calls.push_back("clock " + text); }
-  void countdownChanged(const CountdownLabel& label) override {
-    const char* align = label.align == Align::Left ? "left" : label.align == Align::Centre ? "centre" : "right";
-    calls.push_back("countdown " + label.text + " " + align + (label.visible ? "" : " hidden"));
-  }
+  void countdownChanged(CountdownShows shows) override { calls.push_back("countdown " + name(shows)); }
   void timersChanged(bool countdownRunning, bool clockRunning) override {
     calls.push_back(std::string("timers") + (countdownRunning ? " countdown" : "") + (clockRunning ? " clock" : ""));
   }
-  void stuckOfferShown() override { calls.push_back("stuck offer"); }
-  void boardDisabled() override { calls.push_back("board disabled"); }
-  void won() override { calls.push_back("won"); }
   void writeMoves(const std::string& key, const std::string& value) override {
     calls.push_back("log " + key + "=" + value);
   }

@@ -61,7 +61,7 @@ Environment systemEnvironment(const QString& programDir, const std::function<boo
 }
 
 App::App(Environment env)
-    : env_(std::move(env)), moveLog_(toPath(env_.dataDir)), game_(settings_, *this, &moveLog_) {}
+    : env_(std::move(env)), moveLog_(toPath(env_.dataDir)), game_(&moveLog_) {}
 
 App::~App() {
   for (QWidget* w : std::initializer_list<QWidget*>{title_, nameme_, menu_, main_, options_, hiscore_, help_,
@@ -164,7 +164,10 @@ void App::startChosen(int hole) {
   unload(menu_);
 }
 
-void App::restart() { game_.newgame(); }
+void App::restart() {
+  const Step step = game_.newgame();
+  if (main_) main_->showStep(step);
+}
 
 void App::openBestTimes() {
   show(hiscore_);
@@ -220,7 +223,8 @@ void App::quitNo() {
 
 void App::stuckYes() {
   if (busted_) busted_->hide();
-  game_.stuckYes();
+  const Step step = game_.stuckYes();
+  if (main_) main_->showStep(step);
   if (main_) main_->setEnabled(true);
   unload(busted_);
 }
@@ -296,9 +300,15 @@ std::vector<ActionLabel*> addFlowActions(PictureWindow& window, App& app, std::i
 
 // ---- how a game ends ---------------------------------------------------
 
-void App::stuckOfferShown() { show(busted_, main_); }
+void App::gameEnded(GameOutcome end) {
+  if (end == GameOutcome::Won)
+    won();
+  else
+    stuck();
+}
 
-void App::boardDisabled() {
+void App::stuck() {
+  show(busted_, main_);
   if (main_) main_->setEnabled(false);
 }
 

@@ -68,7 +68,7 @@ Environment systemEnvironment(const QString& programDir,
 // own choice. A -platform argument still wins, as Qt reads it over the variable.
 QByteArray preferredPlatform(const QByteArray& chosen, const QByteArray& display);
 
-class App : public QObject, private EndListener {
+class App : public QObject {
   Q_OBJECT
  public:
   explicit App(Environment env);
@@ -127,6 +127,9 @@ class App : public QObject, private EndListener {
   void aboutClosed();
   // Every window goes and ended() is emitted; nothing is written.
   void endProgram();
+  // The board window has drawn the step that ended the game: won, the board unloads and the
+  // best times show, with the time filed; stuck, the offer shows over the disabled board.
+  void gameEnded(GameOutcome end);
 
  signals:
   // "Quit?" was answered Yes: every window is gone and the program should end.
@@ -145,9 +148,8 @@ class App : public QObject, private EndListener {
   void reportUnwritten(const char* what);
 
   // The ends of a game lead on to other windows.
-  void stuckOfferShown() override;
-  void boardDisabled() override;
-  void won() override;
+  void stuck();
+  void won();
 
   Environment env_;
   Settings settings_;

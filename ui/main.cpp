@@ -18,6 +18,7 @@
 #include "ui/boardmenu.h"
 #include "ui/accessible.h"
 #include "ui/clickspot.h"
+#include "ui/gamewords.h"
 #include "ui/ring.h"
 #include "ui/soundcues.h"
 #include "ui/trace.h"
@@ -114,7 +115,7 @@ Main::Main(App& app)
       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
       "QScrollBar::add-page, QScrollBar::sub-page { background: palette(base); }"));
   connect(moveList_, &QListWidget::currentRowChanged, this, [this](int row) {
-    app_.game().selectMoveLine(row);
+    listSelection_ = row;
     if (row >= 0) forgetCurrentLine();
   });
 
@@ -170,10 +171,14 @@ void Main::load() {
   bigPicture_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
   shape();
   centre();
-  // A new window starts with empty boxes, while the game reports only looks that change:
-  // draw what the last game left first.
-  for (int i = 0; i < kHoleCount; ++i) lookChanged(i, app_.game().play().looks[static_cast<std::size_t>(i)]);
   app_.game().openBoard(app_.env().timeOfDay(), *this);
+  // A new window starts with empty boxes: draw the whole board the opening set up.
+  looks_ = app_.game().play().looks;
+  hintMarks_ = 0;
+  for (int i = 0; i < kHoleCount; ++i) showLook(i, shownLook(i));
+  moveList_->clear();
+  listSelection_ = -1;
+  changepointer();
   // The ring is there from the start, on the first peg that can jump, so Space or Enter picks
   // it up without an arrow key first.
   keyHole_ = 0;
@@ -195,17 +200,27 @@ const QPixmap* Main::pictureOf(HoleLook look) const {
   return nullptr;
 }
 
-void Main::lookChanged(int hole, HoleLook look) {
+HoleLook Main::shownLook(int hole) const {
+  const HoleLook look = looks_[static_cast<std::size_t>(hole)];
+  if (look == HoleLook::Target && !app_.settings().indicators && !((hintMarks_ >> hole) & 1u)) return HoleLook::Empty;
+  return look;
+}
+
+bool Main::showLook(int hole, HoleLook look) {
   HoleBox* box = holes_[static_cast<std::size_t>(hole)];
+  HoleLook& shown = shown_[static_cast<std::size_t>(hole)];
+  // A screen reader hears of the holes that changed only; a new window names every hole.
+  if (shown == look && !box->accessibleName().isEmpty()) return false;
+  shown = look;
   // A screen reader names the hole as the hover label does.
   const bool peg = look == HoleLook::Peg || look == HoleLook::Selected;
   box->setAccessibleName((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
   box->setAccessibleDescription(look == HoleLook::Selected ? QStringLiteral("selected")
                                 : look == HoleLook::Target ? QStringLiteral("can be jumped into")
                                                            : QString());
-  if (box->picture() == pictureOf(look)) return;
+  if (box->picture() == pictureOf(look)) return false;
   box->setPicture(pictureOf(look));
-  changed_.push_back(box);
+  return true;
 }
 
 void Main::setPegColour(int colour) {
@@ -215,56 +230,73 @@ void Main::setPegColour(int colour) {
     if (box->picture() == &pegPicture_ || box->picture() == &bigPicture_) box->update();
 }
 
-void Main::cue(Cue cue) { pendingCues_.push_back(soundCueOf(cue).slot); }
-
 void Main::clickHole(int hole) {
   trace("click");
-  playMove([this, hole] { app_.game().clickhole(hole); });
+  const Step step = app_.game().clickhole(hole);
+  showStep(step, true);
+  // The end goes to the flow last: a won board is unloaded there, and nothing of it runs after.
+  if (step.end) app_.gameEnded(*step.end);
 }
 
-void Main::undo() {
-  playMove([this] { app_.game().undomove(); });
-}
+void Main::undo() { showStep(app_.game().undomove()); }
 
 void Main::hint() {
   if (!isEnabled()) return;
-  Hint given;
-  playMove([this, &given] { given = app_.game().hint(app_.env().timeOfDay()); });
+  const Hint given = app_.game().hint(app_.env().timeOfDay());
+  // The hint's landing is marked whatever `indicators` says.
+  if (given.result == Hint::Result::Given) showStep(given.step, true, 1u << given.jump.to);
   reportHint(app_, this, given);
 }
 
-void Main::playMove(const std::function<void()>& move) {
-  changed_.clear();
-  playing_ = true;
-  move();
-  playing_ = false;
+void Main::showStep(const Step& step, bool click, unsigned hintMarks) {
+  if (click) changepointer(false);
+  for (const LookChange& change : step.looks) {
+    looks_[static_cast<std::size_t>(change.hole)] = change.look;
+    hintMarks_ &= ~(1u << change.hole);
+  }
+  hintMarks_ |= hintMarks;
   // The changed holes reach the screen first, in one paint and one flush; a word with the sound
-  // server and laying out the move list take a moment.
-  QRegion holes;
-  for (HoleBox* box : changed_) holes += box->geometry();
-  changed_.clear();
-  if (!holes.isEmpty()) repaint(holes);
+  // server and laying out the move list take a moment. Every hole is looked at, as `indicators`
+  // may have changed since the last step.
+  QRegion changed;
+  for (int i = 0; i < kHoleCount; ++i)
+    if (showLook(i, shownLook(i))) changed += holes_[static_cast<std::size_t>(i)]->geometry();
+  if (!changed.isEmpty()) repaint(changed);
   trace("repaint");
-  for (int slot : pendingCues_)
-    if (mixer_) mixer_->play(slot);
-  pendingCues_.clear();
-  for (const auto& change : listChanges_) change();
-  listChanges_.clear();
+  playCue(step.happened);
+  if (step.listCleared) {
+    const QSignalBlocker quiet(moveList_);
+    moveList_->clear();
+    listSelection_ = -1;
+  }
+  if (step.appended) {
+    moveList_->addItem(lineText(*step.appended));
+    selectLine(listSelection_ + 1);
+  }
+  // An ended game's list is shown from its first line.
+  if (step.end && moveList_->count() > 0) selectLine(0);
 }
 
-void Main::changeList(std::function<void()> change) {
-  if (playing_)
-    listChanges_.push_back(std::move(change));
-  else
-    change();
+// The one place a cue is chosen and `sounds` is read.
+void Main::playCue(Happened happened) {
+  if (!app_.settings().sounds || !mixer_) return;
+  std::optional<Cue> cue;
+  switch (happened) {
+    case Happened::Nothing: break;
+    case Happened::Selected: cue = Cue::Select; break;
+    case Happened::Refused: cue = Cue::Blocked; break;
+    case Happened::Jumped: cue = Cue::Jump; break;
+    case Happened::Undone: cue = Cue::Undo; break;
+  }
+  if (cue) mixer_->play(soundCueOf(*cue).slot);
 }
 
-void Main::changepointer() {
-  const Play& play = app_.game().play();
+void Main::changepointer(bool markers) {
   for (int i = 0; i < kHoleCount; ++i) {
-    const Pointer pointer = play.holes[i]                        ? Pointer::Hand
-                            : play.looks[i] == HoleLook::Target ? Pointer::ArrowTip
-                                                                : Pointer::Standard;
+    const HoleLook look = shown_[static_cast<std::size_t>(i)];
+    const Pointer pointer = look == HoleLook::Peg || look == HoleLook::Selected ? Pointer::Hand
+                            : markers && look == HoleLook::Target           ? Pointer::ArrowTip
+                                                                            : Pointer::Standard;
     // Called on every pointer move over the board: leave alone what is already right.
     auto& shown = pointers_[static_cast<std::size_t>(i)];
     if (pointer == shown) continue;
@@ -288,17 +320,12 @@ void Main::hover(int hole) {
   holes_[static_cast<std::size_t>(hole)]->setToolTip((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
 }
 
-void Main::moveListAppended(const std::string& line) {
-  changeList([this, line = QString::fromStdString(line)] { moveList_->addItem(line); });
-}
-
-void Main::moveListSelected(int index) {
-  changeList([this, index] {
-    const QSignalBlocker quiet(moveList_);
-    moveList_->setCurrentRow(index);
-    if (index >= 0) moveList_->scrollToItem(moveList_->item(index));
-    forgetCurrentLine();
-  });
+void Main::selectLine(int index) {
+  listSelection_ = index;
+  const QSignalBlocker quiet(moveList_);
+  moveList_->setCurrentRow(index);
+  if (index >= 0) moveList_->scrollToItem(moveList_->item(index));
+  forgetCurrentLine();
 }
 
 // A list's current line tells screen readers it has the keyboard, which the list never takes:
@@ -308,26 +335,16 @@ void Main::forgetCurrentLine() {
   moveList_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
-void Main::moveListCleared() {
-  changeList([this] {
-    const QSignalBlocker quiet(moveList_);
-    moveList_->clear();
-  });
-}
-
 void Main::clockShown(const std::string& text) {
   if (kTracing) trace(("clock " + text).c_str());
   setCaption(clock_, QString::fromStdString(text));
 }
 
-void Main::countdownChanged(const CountdownLabel& label) {
-  if (!label.visible) trace("clock-start");  // the countdown's end
-  countdown_->setVisible(label.visible);
-  countdown_->setText(QString::fromStdString(label.text));
-  const Qt::Alignment across = label.align == Align::Left     ? Qt::AlignLeft
-                               : label.align == Align::Centre ? Qt::AlignHCenter
-                                                              : Qt::AlignRight;
-  countdown_->setAlignment(across | Qt::AlignTop);
+void Main::countdownChanged(CountdownShows shows) {
+  if (!countdownVisible(shows)) trace("clock-start");  // the countdown's end
+  countdown_->setVisible(countdownVisible(shows));
+  countdown_->setText(countdownText(shows));
+  countdown_->setAlignment(countdownAlignment(shows) | Qt::AlignTop);
 }
 
 void Main::timersChanged(bool countdownRunning, bool clockRunning) {

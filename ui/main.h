@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QTimer>
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,6 +69,13 @@ class Main : public PictureWindow, private BoardListener {
   // The H key's handler: a hint while the board is enabled, the message when there is no win.
   void hint();
 
+  // Draws what a click, an undo, a hint or a new game did, in the order a player meets it: the
+  // changed holes in one repaint, then the cue (when `sounds` is on), then the move list. A
+  // click's step first refreshes the pointers over the board as it stood before the click.
+  // `hintMarks` (a bit per hole) are markers shown whatever `indicators` says. A step's end is
+  // the caller's to hand on, after this returns.
+  void showStep(const Step& step, bool click = false, unsigned hintMarks = 0);
+
   // The options window's colour choice, 1 to 5: pegs and the selected peg take it at once.
   void setPegColour(int colour);
 
@@ -88,24 +94,23 @@ class Main : public PictureWindow, private BoardListener {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  // What the game reports.
-  void lookChanged(int hole, HoleLook look) override;
-  void cue(Cue cue) override;
-  void changepointer() override;
-  void moveListAppended(const std::string& line) override;
-  void moveListSelected(int index) override;
-  void moveListCleared() override;
-  void forgetCurrentLine();
+  // What the game reports of its clock and countdown.
   void clockShown(const std::string& text) override;
-  void countdownChanged(const CountdownLabel& label) override;
+  void countdownChanged(CountdownShows shows) override;
   void timersChanged(bool countdownRunning, bool clockRunning) override;
+
+  // The look hole shows: a marker only where `indicators` is on, or a hint put it.
+  HoleLook shownLook(int hole) const;
+  // Shows `look` on hole's box; returns whether its picture changed.
+  bool showLook(int hole, HoleLook look);
+  // The pointer over each hole from the looks shown; with `markers` off none shows the arrow tip.
+  void changepointer(bool markers = true);
+  void playCue(Happened happened);
+  void selectLine(int index);
+  void forgetCurrentLine();
 
   void moveRing(int key);
   void clickHole(int hole);
-  // Plays a click or an undo: the changed holes are repainted before anything else is done.
-  void playMove(const std::function<void()>& move);
-  // The move list changes after the holes' repaint during a move, at once otherwise.
-  void changeList(std::function<void()> change);
   void hover(int hole);
   void backgroundMove(QPoint pos);
   void widen();
@@ -113,7 +118,10 @@ class Main : public PictureWindow, private BoardListener {
 
   App& app_;
   std::array<HoleBox*, 15> holes_{};
-  std::vector<HoleBox*> changed_;  // since the click began
+  std::array<HoleLook, 15> looks_{};  // the game's looks, as its steps reported them
+  std::array<HoleLook, 15> shown_{};  // what the boxes show of them
+  unsigned hintMarks_ = 0;            // holes a hint marked, a bit each, until their look changes
+  int listSelection_ = -1;            // the move list's selected line
   QPixmap pegPicture_, bigPicture_, markerPicture_;
   QCursor handPointer_, arrowPointer_;
   QListWidget* moveList_ = nullptr;
@@ -121,9 +129,6 @@ class Main : public PictureWindow, private BoardListener {
   QLabel* clock_ = nullptr;
   QTimer clockTimer_, countdownTimer_;
   std::unique_ptr<WaveMixer> mixer_;
-  std::vector<int> pendingCues_;
-  std::vector<std::function<void()>> listChanges_;
-  bool playing_ = false;
   enum class Pointer { Standard, Hand, ArrowTip };
   std::array<Pointer, 15> pointers_{};  // as set on each hole
   int widthTwips_ = layout::board::kSize.width;
