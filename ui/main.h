@@ -11,7 +11,7 @@
 
 #include "game/listener.h"
 #include "layout/windows.h"
-#include "ui/clickspot.h"
+#include "ui/holebox.h"
 #include "ui/picturewindow.h"
 #include "ui/wavemixer.h"
 
@@ -20,39 +20,6 @@ class QListWidget;
 namespace trelk {
 
 class App;
-
-// One hole: the picture of its look at its upper-left corner, unscaled. It takes clicks and
-// pointer moves over its whole area, also when it shows nothing.
-class HoleBox : public QWidget {
-  Q_OBJECT
- public:
-  HoleBox(QWidget* parent, int hole);
-  void setPicture(const QPixmap* picture);
-  const QPixmap* picture() const { return picture_; }
-  // The size of the box the ring is drawn in, a hole's picture.
-  static constexpr int kRingBox = 32;
-  // The ring of keyboard play; a mouse player never sees it.
-  void setRing(bool ring);
-  bool hasRing() const { return ring_; }
-  // Does what a click does: a screen reader's press action.
-  void press() { emit clicked(hole_); }
-
- signals:
-  void clicked(int hole);
-  void hovered(int hole);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-
- private:
-  int hole_;
-  const QPixmap* picture_ = nullptr;
-  ClickTracker click_;
-  bool ring_ = false;
-};
 
 // The board window shows the game from its load to its unload (App::unloadBoard). Keys: the
 // arrows move the ring, Space or Enter clicks the ringed hole, U or Ctrl+Z undoes, R restarts,
