@@ -303,8 +303,8 @@ TEST_F(BoardWindow, ColourChangeRedrawsPegsAndTheSelectedPeg) {
   toBoard(0);
   clickHole(2);
   boardWindow()->setPegColour(4);
-  const QImage blue = QImage(art::kPegBlue).convertToFormat(QImage::Format_ARGB32);
-  const QImage bigBlue = QImage(art::kBigBlue).convertToFormat(QImage::Format_ARGB32);
+  const QImage blue = QImage(":/art/peg_blue.png").convertToFormat(QImage::Format_ARGB32);
+  const QImage bigBlue = QImage(":/art/big_blue.png").convertToFormat(QImage::Format_ARGB32);
   EXPECT_EQ(boardWindow()->hole(1)->picture()->toImage().convertToFormat(QImage::Format_ARGB32), blue);
   EXPECT_EQ(boardWindow()->hole(2)->picture()->toImage().convertToFormat(QImage::Format_ARGB32), bigBlue);
 }

@@ -164,7 +164,7 @@ Main::~Main() = default;
 
 void Main::load() {
   mixer_ = app_.env().makeMixer();
-  for (const SoundCue& sound : kSoundCues) mixer_->load(sound.slot, app_.programFile(sound.file));
+  for (const catalogue::CueWave& sound : catalogue::kCues) mixer_->load(sound.cue, app_.programFile(sound.file));
   readsettings(app_.ini(), app_.settings());
   pegPicture_ = QPixmap(art::plainPeg(app_.settings().pegcolor));
   bigPicture_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
@@ -215,7 +215,7 @@ void Main::setPegColour(int colour) {
     if (box->picture() == &pegPicture_ || box->picture() == &bigPicture_) box->update();
 }
 
-void Main::cue(Cue cue) { pendingCues_.push_back(soundCueOf(cue).slot); }
+void Main::cue(Cue cue) { pendingCues_.push_back(soundOf(cue)); }
 
 void Main::clickHole(int hole) {
   trace("click");
@@ -245,8 +245,8 @@ void Main::playMove(const std::function<void()>& move) {
   changed_.clear();
   if (!holes.isEmpty()) repaint(holes);
   trace("repaint");
-  for (int slot : pendingCues_)
-    if (mixer_) mixer_->play(slot);
+  for (catalogue::Cue sound : pendingCues_)
+    if (mixer_) mixer_->play(sound);
   pendingCues_.clear();
   for (const auto& change : listChanges_) change();
   listChanges_.clear();

@@ -121,7 +121,7 @@ class Main : public PictureWindow, private BoardListener {
   QLabel* clock_ = nullptr;
   QTimer clockTimer_, countdownTimer_;
   std::unique_ptr<WaveMixer> mixer_;
-  std::vector<int> pendingCues_;
+  std::vector<catalogue::Cue> pendingCues_;
   std::vector<std::function<void()>> listChanges_;
   bool playing_ = false;
   enum class Pointer { Standard, Hand, ArrowTip };

@@ -1,45 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's four sound cues: the slot of the sound component that plays each, and the file
-// beside the program that slot holds. The board window and the painter of the sounds both
-// take them from here.
+// The sound the mixer plays for each of the rules' cues: the catalogue's cue of the same name,
+// whose wave file catalogue::kCues gives.
 #pragma once
 
-#include <array>
-
+#include "catalogue/catalogue.h"
 #include "rules/rules.h"
 
 namespace trelk {
 
-struct SoundCue {
-  Cue cue;
-  int slot;
-  const char* file;
-};
-
-inline constexpr int kSoundSlots = 4;
-
-// In the order the board window loads them.
-inline constexpr std::array<SoundCue, kSoundSlots> kSoundCues{{
-    {Cue::Select, 1, "sound1.wav"},
-    {Cue::Jump, 0, "sound2.wav"},
-    {Cue::Blocked, 2, "sound3.wav"},
-    {Cue::Undo, 3, "sound4.wav"},
-}};
-
-constexpr const SoundCue& soundCueOf(Cue cue) {
-  for (const SoundCue& c : kSoundCues)
-    if (c.cue == cue) return c;
-  return kSoundCues[0];  // not reached: every cue has its row, as checked below
+constexpr catalogue::Cue soundOf(Cue cue) {
+  switch (cue) {
+    case Cue::Select: return catalogue::Cue::Select;
+    case Cue::Jump: return catalogue::Cue::Jump;
+    case Cue::Blocked: return catalogue::Cue::Blocked;
+    case Cue::Undo: return catalogue::Cue::Undo;
+  }
+  return catalogue::Cue::Select;  // not reached: the switch names every cue
 }
 
 static_assert([] {
-  bool slotTaken[kSoundSlots] = {};
-  for (Cue cue : {Cue::Jump, Cue::Select, Cue::Blocked, Cue::Undo}) {
-    const SoundCue& c = soundCueOf(cue);
-    if (c.cue != cue || c.slot < 0 || c.slot >= kSoundSlots || slotTaken[c.slot]) return false;
-    slotTaken[c.slot] = true;
+  bool taken[catalogue::kCues.size()] = {};
+  for (Cue cue : {Cue::Select, Cue::Jump, Cue::Blocked, Cue::Undo}) {
+    const std::size_t at = catalogue::cueIndex(soundOf(cue));
+    if (at >= catalogue::kCues.size() || taken[at]) return false;
+    taken[at] = true;
   }
   return true;
-}(), "each cue has a slot of its own");
+}(), "each cue has a sound of its own");
 
 }  // namespace trelk
