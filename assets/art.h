@@ -18,17 +18,8 @@ inline constexpr char kHelp[] = ":/art/help.png";
 inline constexpr char kAbout[] = ":/art/about.png";      // shaped
 inline constexpr char kMessage[] = ":/art/message.png";  // quit, name, stuck offer
 
-// 32x32 with a transparent surround, drawn at the upper-left corner of a hole box.
-inline constexpr char kPegRed[] = ":/art/peg_red.png";
-inline constexpr char kPegOrange[] = ":/art/peg_orange.png";
-inline constexpr char kPegPurple[] = ":/art/peg_purple.png";
-inline constexpr char kPegBlue[] = ":/art/peg_blue.png";
-inline constexpr char kPegGreen[] = ":/art/peg_green.png";
-inline constexpr char kBigRed[] = ":/art/big_red.png";
-inline constexpr char kBigOrange[] = ":/art/big_orange.png";
-inline constexpr char kBigPurple[] = ":/art/big_purple.png";
-inline constexpr char kBigBlue[] = ":/art/big_blue.png";
-inline constexpr char kBigGreen[] = ":/art/big_green.png";
+// 32x32 with a transparent surround, drawn at the upper-left corner of a hole box; the pegs'
+// pictures are plainPeg and bigPeg below.
 inline constexpr char kMarker[] = ":/art/marker.png";
 
 // 32x32 pointers, hot spot at (0, 0).
@@ -42,7 +33,9 @@ inline constexpr std::array<const char*, 8> kIcons{
     ":/art/icon_48.png", ":/art/icon_64.png", ":/art/icon_128.png", ":/art/icon_256.png",
 };
 
-// The plain and big peg of `pegcolor` 1 (red) to 5 (green); any other value gives orange.
+// The plain and big peg of `pegcolor`, a number of catalogue::kPegColours
+// (":/art/peg_<name>.png", ":/art/big_<name>.png"); any other value gives the default colour's.
+// The text lives as long as the program.
 const char* plainPeg(int pegcolor);
 const char* bigPeg(int pegcolor);
 

@@ -32,8 +32,8 @@ class CountingDialogs : public Dialogs {
 
 class SilentMixer : public WaveMixer {
  public:
-  void load(int, const QString&) override {}
-  void play(int) override {}
+  void load(catalogue::Cue, const QString&) override {}
+  void play(catalogue::Cue) override {}
 };
 
 // `unit` repeated between `head` and `tail` to `bytes` in all, at most.

@@ -20,7 +20,7 @@
 #   board        the game taken to its board window by board_run.sh, 20 clicks of a winning
 #                line, then 10 s idle with the clock running
 #   cues         cue_run.sh on floor+sound and on the board: the null sink recorded while
-#                cue_reference plays sound1.wav 5 times from the sample cache, 10 clicks each
+#                cue_reference plays the Select cue's wave 5 times from the sample cache, 10 clicks each
 #                play it as a cue (the board's Select), and 5 more reference plays; then
 #                cue_latency.py places every sound in the recording, fits the recording's clock
 #                on the reference plays and gives each cue's lateness beyond a sample-cache play
@@ -60,7 +60,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 # ./dev.sh play leaves the benchmarks out of its build.
 cmake -S "$repo" -B "$build" -DTRELK_BENCH=ON >/dev/null
-if ! log=$(cmake --build "$build" --target trelk trelksound trelk_floor trelk_floor_sound cue_reference core_bench ini_bench 2>&1); then
+if ! log=$(cmake --build "$build" --target trelk trelksound trelk_files e2e_layout trelk_floor trelk_floor_sound cue_reference core_bench ini_bench 2>&1); then
   echo "$log" | tail -20 >&2
   die "the build failed: cmake --build $build"
 fi
@@ -75,7 +75,11 @@ trap finish EXIT
 # The game reads and writes beside its executable: a copy of its program directory.
 program=$work/program
 mkdir -p "$program"
-cp "$build/trelk" "$build/libtrelksound.so" "$build"/sound{1,2,3,4}.wav "$build/help.rtf" "$program"/
+# The cues' wave files as the catalogue names them, the Select cue's first.
+mapfile -t waves < <(python3 -c 'import json, sys; print("\n".join(json.load(open(sys.argv[1]))["catalogue"]["cues"].values()))' \
+                     "$build/layout.json")
+[ ${#waves[@]} -gt 0 ] || die "no wave files in $build/layout.json"
+cp "$build/trelk" "$build/libtrelksound.so" "${waves[@]/#/$build/}" "$build/help.rtf" "$program"/
 export WINPERF_BUILD=$build/bench/winperf  # where winperf.sh builds its xprobe helper
 xprobe=$WINPERF_BUILD/xprobe
 
@@ -105,12 +109,12 @@ for ((round = 1; round <= runs; round++)); do
   for turn in 1 2 3; do
     measure floor_start "$round.$turn" --settle 0.5 --idle 0.5 -- "$build/bench/trelk_floor"
     measure floor_sound_start "$round.$turn" --settle 0.5 --idle 0.5 -- \
-      "$build/bench/trelk_floor_sound" "$program"/sound{1,2,3,4}.wav
+      "$build/bench/trelk_floor_sound" "${waves[@]/#/$program/}"
     measure splash "$round.$turn" --settle 2 --idle 2 -- "$program/trelk"
   done
   measure floor "$round" --click-at 36,36 --click-roi 20,20,32,32 --clicks 20 -- "$build/bench/trelk_floor"
   measure floor_sound "$round" --click-at 36,36 --click-roi 20,20,32,32 --clicks 20 -- \
-    "$build/bench/trelk_floor_sound" "$program"/sound{1,2,3,4}.wav
+    "$build/bench/trelk_floor_sound" "${waves[@]/#/$program/}"
   [ -x "$xprobe" ] || die "winperf.sh did not build $xprobe"
   mkdir -p "$work/board/$round/driven"
   measure board "$round" --settle "$board_settle" --idle 10 -- \
@@ -119,10 +123,10 @@ for ((round = 1; round <= runs; round++)); do
     mkdir -p "$work/$cues/$round/driven"
   done
   measure floor_cues "$round" --settle "$floor_cue_settle" --idle 1 -- \
-    "$here/cue_run.sh" "$work/floor_cues/$round/driven" "$xprobe" "$build/bench/cue_reference" "$program/sound1.wav" \
-    floor "$build/bench/trelk_floor_sound" "$program"/sound{1,2,3,4}.wav
+    "$here/cue_run.sh" "$work/floor_cues/$round/driven" "$xprobe" "$build/bench/cue_reference" "$program/${waves[0]}" \
+    floor "$build/bench/trelk_floor_sound" "${waves[@]/#/$program/}"
   measure board_cues "$round" --settle "$board_cue_settle" --idle 1 -- \
-    "$here/cue_run.sh" "$work/board_cues/$round/driven" "$xprobe" "$build/bench/cue_reference" "$program/sound1.wav" \
+    "$here/cue_run.sh" "$work/board_cues/$round/driven" "$xprobe" "$build/bench/cue_reference" "$program/${waves[0]}" \
     board "$program/trelk"
 done
 load1=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -186,7 +190,7 @@ cue_failed=0
 for n in floor_cues board_cues; do
   for d in "$work/$n"/*/; do
     : > "$d/cue_ms"
-    if python3 "$here/cue_latency.py" "$d/driven" "$program/sound1.wav" > "$d/cue_fit" 2>> "$d/driven/driver.log"; then
+    if python3 "$here/cue_latency.py" "$d/driven" "$program/${waves[0]}" > "$d/cue_fit" 2>> "$d/driven/driver.log"; then
       sed -n 's/^beyond_ms=//p' "$d/cue_fit" > "$d/cue_ms"
     else
       cue_failed=$((cue_failed + 1))

@@ -12,8 +12,6 @@
 namespace trelk {
 
 enum class HoleLook { Empty, Peg, Selected, Target };
-// The four sounds the windows can play. The rules never choose one; ui/soundcues.h maps them.
-enum class Cue { Jump, Select, Blocked, Undo };
 enum class GameOutcome { Won, Stuck };
 
 // The board and the selection, as clicks leave them.

@@ -4,14 +4,16 @@
 
 #include <filesystem>
 
+#include "catalogue/catalogue.h"
+
 namespace trelk {
 
 inline std::filesystem::path iniPath(const std::filesystem::path& programDir) {
-  return programDir / "trelk.ini";
+  return programDir / catalogue::kSettingsFile;
 }
 
 inline std::filesystem::path movesPath(const std::filesystem::path& programDir) {
-  return programDir / "moves.txt";
+  return programDir / catalogue::kMoveLog;
 }
 
 }  // namespace trelk

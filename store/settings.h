@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/catalogue.h"
+
 namespace trelk {
 
 struct Settings {
-  std::int16_t pegcolor = 2;  // 1 red, 2 orange, 3 purple, 4 blue, 5 green; others kept as they are
+  std::int16_t pegcolor = catalogue::kDefaultPegColour;  // a number of catalogue::kPegColours; others kept as they are
   bool sounds = true;
   bool indicators = true;
   bool identifiers = true;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "catalogue/catalogue.h"
 #include "store/text.h"
 
 namespace trelk {
@@ -41,10 +42,10 @@ std::int16_t colourFromText(std::string_view text) {
   // from_chars takes a minus sign only.
   const bool plus = text.starts_with('+');
   if (plus) text.remove_prefix(1);
-  if (plus && text.starts_with('-')) return 2;
+  if (plus && text.starts_with('-')) return catalogue::kDefaultPegColour;
   std::int16_t colour = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), colour);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return 2;
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return catalogue::kDefaultPegColour;
   return colour;
 }
 
@@ -56,7 +57,7 @@ bool flagFromText(std::string_view text, bool def) {
 }
 
 void readsettings(IniMod& ini, Settings& settings) {
-  settings.pegcolor = colourFromText(ini.readini("Pegcolor", "pegcolor", "2"));
+  settings.pegcolor = colourFromText(ini.readini("Pegcolor", "pegcolor", std::to_string(catalogue::kDefaultPegColour)));
   settings.sounds = readflag(ini, "Sounds", "sounds");
   settings.indicators = readflag(ini, "Indicator", "indicator");
   settings.identifiers = readflag(ini, "ID", "ID");

@@ -26,10 +26,10 @@
 #include "assets/painter/sounds.h"
 #include "assets/painter/windows.h"
 #include "assets/painter/woodwork.h"
+#include "catalogue/catalogue.h"
 #include "formats/rtfreader.h"
 #include "layout/windows.h"
 #include "ui/caption.h"
-#include "ui/soundcues.h"
 
 namespace trelk {
 namespace {
@@ -114,16 +114,16 @@ const std::vector<Sized>& sizedPictures() {
         window("help", art::kHelp, layout::help::kPicturePixels),
         window("about", art::kAbout, layout::about::kPicturePixels),
         window("message", art::kMessage, layout::message::kPicturePixels),
-        {"peg_red", art::kPegRed, 32, 32, true},
-        {"peg_orange", art::kPegOrange, 32, 32, true},
-        {"peg_purple", art::kPegPurple, 32, 32, true},
-        {"peg_blue", art::kPegBlue, 32, 32, true},
-        {"peg_green", art::kPegGreen, 32, 32, true},
-        {"big_red", art::kBigRed, 32, 32, true},
-        {"big_orange", art::kBigOrange, 32, 32, true},
-        {"big_purple", art::kBigPurple, 32, 32, true},
-        {"big_blue", art::kBigBlue, 32, 32, true},
-        {"big_green", art::kBigGreen, 32, 32, true},
+        {"peg_red", ":/art/peg_red.png", 32, 32, true},
+        {"peg_orange", ":/art/peg_orange.png", 32, 32, true},
+        {"peg_purple", ":/art/peg_purple.png", 32, 32, true},
+        {"peg_blue", ":/art/peg_blue.png", 32, 32, true},
+        {"peg_green", ":/art/peg_green.png", 32, 32, true},
+        {"big_red", ":/art/big_red.png", 32, 32, true},
+        {"big_orange", ":/art/big_orange.png", 32, 32, true},
+        {"big_purple", ":/art/big_purple.png", 32, 32, true},
+        {"big_blue", ":/art/big_blue.png", 32, 32, true},
+        {"big_green", ":/art/big_green.png", 32, 32, true},
         {"marker", art::kMarker, 32, 32, true},
         {"pointer_hand", art::kPointerHand, 32, 32, true},
         {"pointer_arrow", art::kPointerArrow, 32, 32, true},
@@ -537,14 +537,14 @@ TEST_P(PegPicture, IsARoundPegOfItsColourOnTransparency) {
 
 INSTANTIATE_TEST_SUITE_P(
     Art, PegPicture,
-    testing::Values(Peg{"peg_red", art::kPegRed, 1, 18, 24}, Peg{"peg_orange", art::kPegOrange, 30, 18, 24},
-                    Peg{"peg_purple", art::kPegPurple, 298, 18, 24},
-                    Peg{"peg_blue", art::kPegBlue, 226, 18, 24},
-                    Peg{"peg_green", art::kPegGreen, 127, 18, 24},
-                    Peg{"big_red", art::kBigRed, 1, 25, 30}, Peg{"big_orange", art::kBigOrange, 30, 25, 30},
-                    Peg{"big_purple", art::kBigPurple, 298, 25, 30},
-                    Peg{"big_blue", art::kBigBlue, 226, 25, 30},
-                    Peg{"big_green", art::kBigGreen, 127, 25, 30}),
+    testing::Values(Peg{"peg_red", ":/art/peg_red.png", 1, 18, 24}, Peg{"peg_orange", ":/art/peg_orange.png", 30, 18, 24},
+                    Peg{"peg_purple", ":/art/peg_purple.png", 298, 18, 24},
+                    Peg{"peg_blue", ":/art/peg_blue.png", 226, 18, 24},
+                    Peg{"peg_green", ":/art/peg_green.png", 127, 18, 24},
+                    Peg{"big_red", ":/art/big_red.png", 1, 25, 30}, Peg{"big_orange", ":/art/big_orange.png", 30, 25, 30},
+                    Peg{"big_purple", ":/art/big_purple.png", 298, 25, 30},
+                    Peg{"big_blue", ":/art/big_blue.png", 226, 25, 30},
+                    Peg{"big_green", ":/art/big_green.png", 127, 25, 30}),
     kRowName);
 
 TEST(Art, MarkerIsAPaleRingAroundADarkHole) {
@@ -582,10 +582,10 @@ TEST(Art, PegPictureFollowsTheColourSettingWithOrangeForAnythingElse) {
     const char* plain;
     const char* big;
   } cases[] = {
-      {0, art::kPegOrange, art::kBigOrange},  {1, art::kPegRed, art::kBigRed},
-      {2, art::kPegOrange, art::kBigOrange},  {3, art::kPegPurple, art::kBigPurple},
-      {4, art::kPegBlue, art::kBigBlue},      {5, art::kPegGreen, art::kBigGreen},
-      {6, art::kPegOrange, art::kBigOrange},  {-1, art::kPegOrange, art::kBigOrange},
+      {0, ":/art/peg_orange.png", ":/art/big_orange.png"},  {1, ":/art/peg_red.png", ":/art/big_red.png"},
+      {2, ":/art/peg_orange.png", ":/art/big_orange.png"},  {3, ":/art/peg_purple.png", ":/art/big_purple.png"},
+      {4, ":/art/peg_blue.png", ":/art/big_blue.png"},      {5, ":/art/peg_green.png", ":/art/big_green.png"},
+      {6, ":/art/peg_orange.png", ":/art/big_orange.png"},  {-1, ":/art/peg_orange.png", ":/art/big_orange.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pegcolor);
@@ -613,7 +613,7 @@ std::uint16_t le16(const QByteArray& b, int at) {
 }
 
 TEST(Sounds, EachIsAShortAudible16BitPcmWave) {
-  for (const SoundCue& sound : kSoundCues) {
+  for (const catalogue::CueWave& sound : catalogue::kCues) {
     SCOPED_TRACE(sound.file);
     const QByteArray wav = readBeside(sound.file);
     ASSERT_GE(wav.size(), 44);
@@ -649,7 +649,7 @@ TEST(Sounds, EachIsAShortAudible16BitPcmWave) {
     EXPECT_LT(std::abs(static_cast<std::int16_t>(le16(wav, 44))), 1500);
     EXPECT_LT(std::abs(static_cast<std::int16_t>(le16(wav, wav.size() - 2))), 1500);
 
-    EXPECT_TRUE(wav == art::waveFile(art::soundSamples(sound.cue))) << "synthesised differently";
+    EXPECT_TRUE(wav.toStdString() == art::waveFile(art::soundSamples(sound.cue))) << "synthesised differently";
   }
   EXPECT_NE(readBeside("sound1.wav"), readBeside("sound2.wav"));
   EXPECT_NE(readBeside("sound3.wav"), readBeside("sound4.wav"));

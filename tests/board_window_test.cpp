@@ -65,7 +65,8 @@ TEST_F(BoardWindow, LoadsSoundsInOrderThenShowsTheStartBoard) {
   QTest::keyClick(child(app->nameme(), "Text1"), Qt::Key_Return);
   flush();
   click(child(app->menu(), "Label1(14)"));
-  EXPECT_EQ(sounds.events, (Events{"load 1 sound1.wav", "load 0 sound2.wav", "load 2 sound3.wav", "load 3 sound4.wav"}));
+  EXPECT_EQ(sounds.events, (Events{"load select sound1.wav", "load jump sound2.wav", "load blocked sound3.wav",
+                                   "load undo sound4.wav"}));
   expectPicturesMatchLooks();
   EXPECT_EQ(boardWindow()->hole(14)->picture(), nullptr);
   EXPECT_EQ(boardWindow()->windowTitle(), "TAMBLO!'s Trelk");
@@ -228,16 +229,16 @@ TEST_F(BoardWindow, PressOnAControlStartsNoDrag) {
   }
 }
 
-TEST_F(BoardWindow, EachCuePlaysItsSlotAndNoneWithSoundsOff) {
+TEST_F(BoardWindow, EachCuePlaysItsSoundAndNoneWithSoundsOff) {
   struct Case {
     std::vector<int> clicks;
     bool undo;
     Events plays;
   } cases[] = {
-      {{2}, false, {"play 1"}},
-      {{2, 0}, false, {"play 1", "play 0"}},
-      {{2, 0}, true, {"play 1", "play 0", "play 3"}},
-      {{2, 0, 3, 1}, false, {"play 1", "play 0", "play 1", "play 2"}},
+      {{2}, false, {"play select"}},
+      {{2, 0}, false, {"play select", "play jump"}},
+      {{2, 0}, true, {"play select", "play jump", "play undo"}},
+      {{2, 0, 3, 1}, false, {"play select", "play jump", "play select", "play blocked"}},
   };
   for (bool soundsOn : {true, false}) {
     for (const Case& c : cases) {
@@ -287,7 +288,7 @@ TEST_F(BoardWindow, AJumpPaintsItsHolesBeforeItsCueAndItsLine) {
   sounds.events.clear();
   clickHole(0);
   ASSERT_GE(sounds.events.size(), 3u);
-  EXPECT_EQ(Events(sounds.events.begin(), sounds.events.begin() + 3), (Events{"paint", "play 0", "line"}));
+  EXPECT_EQ(Events(sounds.events.begin(), sounds.events.begin() + 3), (Events{"paint", "play jump", "line"}));
   EXPECT_EQ(list->count(), 1);
 }
 
@@ -429,8 +430,8 @@ TEST_F(BoardWindow, ColourChangeRedrawsPegsAndTheSelectedPeg) {
   toBoard(0);
   clickHole(2);
   boardWindow()->setPegColour(4);
-  const QImage blue = QImage(art::kPegBlue).convertToFormat(QImage::Format_ARGB32);
-  const QImage bigBlue = QImage(art::kBigBlue).convertToFormat(QImage::Format_ARGB32);
+  const QImage blue = QImage(":/art/peg_blue.png").convertToFormat(QImage::Format_ARGB32);
+  const QImage bigBlue = QImage(":/art/big_blue.png").convertToFormat(QImage::Format_ARGB32);
   EXPECT_EQ(boardWindow()->hole(1)->picture()->toImage().convertToFormat(QImage::Format_ARGB32), blue);
   EXPECT_EQ(boardWindow()->hole(2)->picture()->toImage().convertToFormat(QImage::Format_ARGB32), bigBlue);
 }

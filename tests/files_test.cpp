@@ -171,9 +171,9 @@ TEST(SoundLibrary, AMissingOrBrokenLibraryLeavesTheGameSilent) {
     writeFile(program / "sound1.wav", "RIFF");
     const std::unique_ptr<WaveMixer> mixer = makeWaveMixer(qpath(program.path()));
     ASSERT_NE(mixer, nullptr);
-    mixer->load(1, qpath(program / "sound1.wav"));
-    mixer->play(1);
-    mixer->play(kSoundSlots);
+    mixer->load(catalogue::Cue::Select, qpath(program / "sound1.wav"));
+    mixer->play(catalogue::Cue::Select);
+    mixer->play(static_cast<catalogue::Cue>(catalogue::kCues.size()));
   }
 }
 

@@ -38,10 +38,15 @@ struct Recorded {
 class FakeMixer : public WaveMixer {
  public:
   explicit FakeMixer(Recorded& log) : log_(log) {}
-  void load(int slot, const QString& path) override {
-    log_.events.push_back("load " + std::to_string(slot) + " " + QFileInfo(path).fileName().toStdString());
+  // Logged by the cue's name in the catalogue: "load select sound1.wav", "play select".
+  void load(catalogue::Cue cue, const QString& path) override {
+    log_.events.push_back("load " + nameOf(cue) + " " + QFileInfo(path).fileName().toStdString());
   }
-  void play(int slot) override { log_.events.push_back("play " + std::to_string(slot)); }
+  void play(catalogue::Cue cue) override { log_.events.push_back("play " + nameOf(cue)); }
+  static std::string nameOf(catalogue::Cue cue) {
+    const std::size_t at = catalogue::cueIndex(cue);
+    return at < catalogue::kCues.size() ? catalogue::kCues[at].name : "none";
+  }
 
  private:
   Recorded& log_;

@@ -50,7 +50,7 @@ TEST_F(HintWindow, HKeySelectsThePegMarksItsLandingAndChargesTenSeconds) {
   EXPECT_EQ(boardWindow()->hole(0)->picture(), &boardWindow()->markerPicture());
   for (int i : {1, 3, 4, 5, 6, 9}) EXPECT_EQ(boardWindow()->hole(i)->picture(), &boardWindow()->pegPicture()) << i;
   EXPECT_EQ(clockText(), "00:00:15");
-  EXPECT_EQ(sounds.events, Strings{"play 1"});
+  EXPECT_EQ(sounds.events, Strings{"play select"});
   EXPECT_EQ(child<QListWidget>(boardWindow(), "List1")->count(), 0);
   EXPECT_TRUE(dialogs.asked.empty());
 

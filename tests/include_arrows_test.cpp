@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The arrows between the Qt-free libraries, read from their sources: a folder includes itself,
-// the folders its arrows reach and the standard library, and nothing of Qt. The CMake links
+// The arrows between the game's folders, read from their sources: a folder includes itself, the
+// folders its arrows reach and the standard library, and Qt only where it may. The CMake links
 // follow the same arrows; this is what stops the next wrong include.
 #include <gtest/gtest.h>
 
@@ -20,21 +20,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every Qt-free folder and the folders it may include.
-const std::map<std::string, std::set<std::string>> kArrows = {
-    {"rules", {}},
-    {"layout", {}},
-    {"formats", {}},
-    {"store", {"formats"}},
-    {"game", {"rules", "store"}},
-    {"besttimes", {"store"}},
+struct Arrows {
+  std::set<std::string> reaches;  // the folders it may include
+  bool qt = false;
 };
+
+// Every folder checked. An include belongs to the longest folder named here that holds it, else
+// to its first path component: "assets/painter/pieces.h" to assets/painter, "assets/art.h" to
+// assets.
+const std::map<std::string, Arrows> kArrows = {
+    {"rules", {{}}},
+    {"layout", {{}}},
+    {"formats", {{}}},
+    {"catalogue", {{}}},
+    {"store", {{"formats", "catalogue"}}},
+    {"game", {{"rules", "store"}}},
+    {"besttimes", {{"store"}}},
+    // The painter runs at build time, before the game exists: the game's facts, never its windows.
+    {"assets/painter", {{"layout", "formats", "catalogue"}, true}},
+    {"ui", {{"rules", "game", "store", "besttimes", "layout", "formats", "catalogue", "assets"}, true}},
+};
+
+// The folder of kArrows, or the first path component, that `target` lies in.
+std::string folderOf(const std::string& target) {
+  std::string best = target.substr(0, target.find('/'));
+  for (const auto& [folder, arrows] : kArrows)
+    if (target.starts_with(folder + "/") && folder.size() > best.size()) best = folder;
+  return best;
+}
 
 // One line per include that takes no allowed arrow, as "game/game.h:9: game -> ui (ui/app.h)".
 std::vector<std::string> wrongIncludes(const fs::path& root) {
   static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<std::string> wrong;
-  for (const auto& [folder, reaches] : kArrows) {
+  for (const auto& [folder, arrows] : kArrows) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder))
       if (entry.is_regular_file() && (entry.path().extension() == ".h" || entry.path().extension() == ".cpp"))
@@ -49,10 +68,10 @@ std::vector<std::string> wrongIncludes(const fs::path& root) {
         const std::string target = include[2];
         std::string to;
         if (include[1] == "<") {
-          if (target.starts_with('Q') || target.starts_with("qt")) to = "Qt";
-        } else if (const auto slash = target.find('/'); slash != std::string::npos) {
-          to = target.substr(0, slash);
-          if (to == folder || reaches.contains(to)) to.clear();
+          if ((target.starts_with('Q') || target.starts_with("qt")) && !arrows.qt) to = "Qt";
+        } else if (target.find('/') != std::string::npos) {
+          to = folderOf(target);
+          if (to == folder || arrows.reaches.contains(to)) to.clear();
         }
         if (!to.empty())
           wrong.push_back(fs::relative(file, root).generic_string() + ":" + std::to_string(number) + ": " + folder +
@@ -63,16 +82,16 @@ std::vector<std::string> wrongIncludes(const fs::path& root) {
   return wrong;
 }
 
-TEST(IncludeArrows, TheQtFreeLibrariesIncludeOnlyAlongTheirArrows) {
+TEST(IncludeArrows, EveryFolderIncludesOnlyAlongItsArrows) {
   const fs::path root = TRELK_SOURCE_DIR;
-  for (const auto& [folder, reaches] : kArrows) ASSERT_TRUE(fs::is_directory(root / folder)) << folder;
+  for (const auto& [folder, arrows] : kArrows) ASSERT_TRUE(fs::is_directory(root / folder)) << folder;
   const std::vector<std::string> wrong = wrongIncludes(root);
   EXPECT_TRUE(wrong.empty()) << "includes that take no allowed arrow:\n" << testing::PrintToString(wrong);
 }
 
 TEST(IncludeArrows, NameTheFileTheLineAndTheArrow) {
   test::TempDir dir;
-  for (const auto& [folder, reaches] : kArrows) fs::create_directories(dir / folder);
+  for (const auto& [folder, arrows] : kArrows) fs::create_directories(dir / folder);
   struct Case {
     const char* file;
     const char* text;
@@ -84,17 +103,27 @@ TEST(IncludeArrows, NameTheFileTheLineAndTheArrow) {
       {"rules/board.h", "// #include \"ui/main.h\" is only a comment\n#include <QString>\n#include <array>\n"},
       {"formats/sub/deep.h", "#include <qtgui-config.h>\n"},
       {"formats/notes.txt", "#include \"ui/app.h\"\n"},
+      {"catalogue/catalogue.h", "#include <QColor>\n#include <array>\n"},
+      {"assets/painter/main.cpp",
+       "#include <QFile>\n#include \"assets/painter/sounds.h\"\n#include \"catalogue/catalogue.h\"\n"
+       "#include \"ui/soundcues.h\"\n#include \"rules/rules.h\"\n#include \"assets/art.h\"\n"},
+      {"ui/options.cpp", "#include <QKeyEvent>\n#include \"assets/art.h\"\n#include \"assets/painter/pieces.h\"\n"},
   };
   for (const Case& c : cases) {
     fs::create_directories((dir / c.file).parent_path());
     test::writeFile(dir / c.file, c.text);
   }
   EXPECT_EQ(wrongIncludes(dir.path()), (std::vector<std::string>{
+                                          "assets/painter/main.cpp:4: assets/painter -> ui (ui/soundcues.h)",
+                                          "assets/painter/main.cpp:5: assets/painter -> rules (rules/rules.h)",
+                                          "assets/painter/main.cpp:6: assets/painter -> assets (assets/art.h)",
                                           "besttimes/besttimes.cpp:2: besttimes -> rules (rules/board.h)",
+                                          "catalogue/catalogue.h:1: catalogue -> Qt (QColor)",
                                           "formats/sub/deep.h:1: formats -> Qt (qtgui-config.h)",
                                           "game/game.cpp:3: game -> ui (ui/app.h)",
                                           "rules/board.h:2: rules -> Qt (QString)",
                                           "store/profile.cpp:2: store -> game (game/listener.h)",
+                                          "ui/options.cpp:3: ui -> assets/painter (assets/painter/pieces.h)",
                                       }));
 }
 

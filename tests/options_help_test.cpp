@@ -52,7 +52,7 @@ TEST_F(OptionsWindow, AColourOutsideOneToFiveNamesNoneAndTheBoardIsOrange) {
   EXPECT_EQ(colouredNames(), std::vector<std::string>{});
   EXPECT_EQ(app->settings().pegcolor, 7);
   clickLabel(app->options(), "Label8");
-  EXPECT_EQ(imageOf(boardWindow()->hole(1)->picture()), imageOf(art::kPegOrange));
+  EXPECT_EQ(imageOf(boardWindow()->hole(1)->picture()), imageOf(":/art/peg_orange.png"));
   // Written back unchanged.
   EXPECT_NE(readFile(dir / "trelk.ini").find("pegcolor=7"), std::string::npos);
   clickLabel(boardWindow(), "Label5");
@@ -66,9 +66,9 @@ TEST_F(OptionsWindow, BlueThenCloseMakesEveryPegBlueAndStoresFour) {
   EXPECT_EQ(colouredNames(), std::vector<std::string>{"blue"});
   clickLabel(app->options(), "Label8");
   ASSERT_TRUE(boardWindow()->isVisible());
-  for (int i = 1; i < 15; ++i) EXPECT_EQ(imageOf(boardWindow()->hole(i)->picture()), imageOf(art::kPegBlue)) << i;
+  for (int i = 1; i < 15; ++i) EXPECT_EQ(imageOf(boardWindow()->hole(i)->picture()), imageOf(":/art/peg_blue.png")) << i;
   clickHole(2);
-  EXPECT_EQ(imageOf(boardWindow()->hole(2)->picture()), imageOf(art::kBigBlue));
+  EXPECT_EQ(imageOf(boardWindow()->hole(2)->picture()), imageOf(":/art/big_blue.png"));
   const std::string ini = readFile(dir / "trelk.ini");
   EXPECT_NE(ini.find("[Pegcolor]"), std::string::npos);
   EXPECT_NE(ini.find("pegcolor=4"), std::string::npos);

@@ -70,29 +70,45 @@ class CacheMixerTest : public testing::Test {
   CacheLog log;
   std::unique_ptr<WaveMixer> mixer = makeCacheMixer(std::make_unique<FakeCache>(log));
 
-  // Loads `bytes` as a regular file named `file` into `slot`.
-  void loadFile(int slot, const char* file, const std::string& bytes) {
+  // Loads `bytes` as a regular file named `file` for `cue`.
+  void loadFile(catalogue::Cue cue, const char* file, const std::string& bytes) {
     writeFile(dir / file, bytes);
-    mixer->load(slot, qpath(dir / file));
+    mixer->load(cue, qpath(dir / file));
   }
 };
 
-TEST_F(CacheMixerTest, ALoadedSlotPlaysItsCheckedBytesFromTheCache) {
+TEST_F(CacheMixerTest, ALoadedCuePlaysItsCheckedBytesFromTheCache) {
   const std::string file = wave("\x01\x02\x03\x04");
-  loadFile(1, "sound1.wav", file);
+  loadFile(catalogue::Cue::Select, "sound1.wav", file);
   ASSERT_EQ(log.cached.size(), 1u);
   const CacheLog::Cached& cached = log.cached[0];
   EXPECT_EQ(cached.bytes, file);
   EXPECT_NE(cached.path, (dir / "sound1.wav").string()) << "the cache read the player's own file";
   EXPECT_EQ(cached.name, sampleName(file));
-  mixer->play(1);
-  mixer->play(1);
+  mixer->play(catalogue::Cue::Select);
+  mixer->play(catalogue::Cue::Select);
   EXPECT_EQ(log.played, (std::vector<std::string>{cached.name, cached.name}));
+}
+
+// Each cue keeps the sound it was loaded with, whatever the others were loaded with, in any order.
+TEST_F(CacheMixerTest, EachCuePlaysTheSoundItWasLoadedWith) {
+  std::vector<std::string> names;
+  for (const catalogue::CueWave& row : catalogue::kCues) {
+    const std::string file = wave(std::string(2, static_cast<char>('A' + names.size())));
+    loadFile(row.cue, row.file, file);
+    names.push_back(sampleName(file));
+  }
+  for (std::size_t i = catalogue::kCues.size(); i-- > 0;) {
+    SCOPED_TRACE(catalogue::kCues[i].name);
+    log.played.clear();
+    mixer->play(catalogue::kCues[i].cue);
+    EXPECT_EQ(log.played, std::vector<std::string>{names[i]});
+  }
 }
 
 TEST_F(CacheMixerTest, TheCacheGetsThe16BitFormOfAWaveItsReaderMightNotTake) {
   const std::string eightBit = wave(std::string("\x80\xff", 2), 8);
-  loadFile(0, "sound2.wav", eightBit);
+  loadFile(catalogue::Cue::Jump, "sound2.wav", eightBit);
   ASSERT_EQ(log.cached.size(), 1u);
   EXPECT_EQ(log.cached[0].bytes, pcm16Wave(*readWave(eightBit)));
   EXPECT_EQ(log.cached[0].name, sampleName(log.cached[0].bytes));
@@ -104,7 +120,7 @@ struct Silent {
 };
 
 // What is no playable wave in a regular file within the cap never reaches the sound server.
-TEST_F(CacheMixerTest, WhatIsNoPlayableWaveFileLeavesTheSlotSilent) {
+TEST_F(CacheMixerTest, WhatIsNoPlayableWaveFileLeavesTheCueSilent) {
   const Silent cases[] = {
       {"missing", [](const fs::path&) {}},
       {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
@@ -120,45 +136,45 @@ TEST_F(CacheMixerTest, WhatIsNoPlayableWaveFileLeavesTheSlotSilent) {
     SCOPED_TRACE(c.name);
     const fs::path at = dir / ("sound" + std::to_string(++n) + ".wav");
     c.make(at);
-    mixer->load(2, qpath(at));
-    mixer->play(2);
+    mixer->load(catalogue::Cue::Blocked, qpath(at));
+    mixer->play(catalogue::Cue::Blocked);
     EXPECT_TRUE(log.cached.empty());
     EXPECT_TRUE(log.played.empty());
   }
 }
 
-TEST_F(CacheMixerTest, ASlotTheCacheRefusedStaysSilent) {
+TEST_F(CacheMixerTest, ACueTheCacheRefusedStaysSilent) {
   log.refuse = true;
-  loadFile(3, "sound4.wav", wave("\x01\x02"));
+  loadFile(catalogue::Cue::Undo, "sound4.wav", wave("\x01\x02"));
   EXPECT_EQ(log.cached.size(), 1u);
-  mixer->play(3);
+  mixer->play(catalogue::Cue::Undo);
   EXPECT_TRUE(log.played.empty());
 }
 
-// A slot loaded again with a file that is gone must not go on playing the old sound.
-TEST_F(CacheMixerTest, ReloadingASlotReplacesOrSilencesItsSound) {
-  loadFile(1, "sound1.wav", wave("\x01\x02"));
-  loadFile(1, "sound1.wav", wave("\x03\x04"));
+// A cue loaded again with a file that is gone must not go on playing the old sound.
+TEST_F(CacheMixerTest, ReloadingACueReplacesOrSilencesItsSound) {
+  loadFile(catalogue::Cue::Select, "sound1.wav", wave("\x01\x02"));
+  loadFile(catalogue::Cue::Select, "sound1.wav", wave("\x03\x04"));
   ASSERT_EQ(log.cached.size(), 2u);
-  mixer->play(1);
+  mixer->play(catalogue::Cue::Select);
   EXPECT_EQ(log.played, std::vector<std::string>{log.cached[1].name});
   fs::remove(dir / "sound1.wav");
-  mixer->load(1, qpath(dir / "sound1.wav"));
-  mixer->play(1);
+  mixer->load(catalogue::Cue::Select, qpath(dir / "sound1.wav"));
+  mixer->play(catalogue::Cue::Select);
   EXPECT_EQ(log.played.size(), 1u);
 }
 
-TEST_F(CacheMixerTest, SlotsOutsideZeroToThreeAreIgnored) {
-  for (int slot : {-1, kSoundSlots}) {
-    SCOPED_TRACE(slot);
-    loadFile(slot, "sound.wav", wave("\x01\x02"));
-    mixer->play(slot);
+TEST_F(CacheMixerTest, ValuesThatAreNoCueAreIgnored) {
+  for (int value : {-1, static_cast<int>(catalogue::kCues.size())}) {
+    SCOPED_TRACE(value);
+    loadFile(static_cast<catalogue::Cue>(value), "sound.wav", wave("\x01\x02"));
+    mixer->play(static_cast<catalogue::Cue>(value));
   }
   EXPECT_TRUE(log.cached.empty());
   EXPECT_TRUE(log.played.empty());
 }
 
-// Samples are named by their bytes: the same sound shares its name across slots and copies of
+// Samples are named by their bytes: the same sound shares its name across cues and copies of
 // the game, and a changed file sounds as changed.
 TEST(SampleName, IsTheSameForTheSameBytesOnly) {
   const std::string a = wave("\x01\x02"), b = wave("\x01\x03");

@@ -4,6 +4,7 @@
 // for it.
 #include <canberra.h>
 
+#include "catalogue/catalogue.h"
 #include "ui/samplecache.h"
 
 namespace trelk {
@@ -37,8 +38,8 @@ class CanberraCache : public SampleCache {
 SampleCache* trelkOpenSampleCache() {
   ca_context* context = nullptr;
   if (ca_context_create(&context) != CA_SUCCESS) return nullptr;
-  ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "TAMBLO!'s Trelk", CA_PROP_APPLICATION_ID,
-                          "com.tamblo.Trelk", CA_PROP_APPLICATION_ICON_NAME, "com.tamblo.Trelk", nullptr);
+  ca_context_change_props(context, CA_PROP_APPLICATION_NAME, catalogue::kTitle, CA_PROP_APPLICATION_ID,
+                          catalogue::kProgramId, CA_PROP_APPLICATION_ICON_NAME, catalogue::kProgramId, nullptr);
   // The sound server's driver only: a sound card on its own has no sample cache.
   if (ca_context_set_driver(context, "pulse") != CA_SUCCESS || ca_context_open(context) != CA_SUCCESS) {
     ca_context_destroy(context);

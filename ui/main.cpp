@@ -21,7 +21,6 @@
 #include "ui/gamewords.h"
 #include "ui/holebox.h"
 #include "ui/ring.h"
-#include "ui/soundcues.h"
 #include "ui/trace.h"
 #include "ui/twips.h"
 
@@ -125,7 +124,7 @@ Main::~Main() = default;
 
 void Main::load() {
   mixer_ = app_.env().makeMixer();
-  for (const SoundCue& sound : kSoundCues) mixer_->load(sound.slot, app_.programFile(sound.file));
+  for (const catalogue::CueWave& sound : catalogue::kCues) mixer_->load(sound.cue, app_.programFile(sound.file));
   readsettings(app_.ini(), app_.settings());
   pegPicture_ = QPixmap(art::plainPeg(app_.settings().pegcolor));
   bigPicture_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
@@ -240,6 +239,7 @@ void Main::showStep(const Step& step, bool click, unsigned hintMarks) {
 // The one place a cue is chosen and `sounds` is read.
 void Main::playCue(Happened happened) {
   if (!app_.settings().sounds || !mixer_) return;
+  using catalogue::Cue;
   std::optional<Cue> cue;
   switch (happened) {
     case Happened::Nothing: break;
@@ -248,7 +248,7 @@ void Main::playCue(Happened happened) {
     case Happened::Jumped: cue = Cue::Jump; break;
     case Happened::Undone: cue = Cue::Undo; break;
   }
-  if (cue) mixer_->play(soundCueOf(*cue).slot);
+  if (cue) mixer_->play(*cue);
 }
 
 void Main::changepointer(bool markers) {

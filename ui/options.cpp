@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "assets/art.h"
+#include "catalogue/catalogue.h"
 #include "layout/windows.h"
 #include "ui/accessible.h"
 #include "ui/app.h"
@@ -20,22 +21,20 @@ namespace {
 
 namespace options = layout::options;
 
-// By colour 1 to 5, in the order of options::kColours.
+// By colour 1 to 5, in the order of options::kColours and catalogue::kPegColours, which gives
+// the coloured word's object name and colour.
 struct Colour {
   const char* image;
-  const char* name;
   const char* text;
-  QColor colour;
   const char* black;
-  const char* peg;  // its picture
 };
 
 const Colour kColours[] = {
-    {"Image1", "red", "Red", QColor(255, 0, 0), "Label17", art::kPegRed},
-    {"Image2", "orange", "Orange", QColor(255, 128, 0), "Label18", art::kPegOrange},
-    {"Image3", "purple", "Purple", QColor(192, 0, 192), "Label19", art::kPegPurple},
-    {"Image4", "blue", "Blue", QColor(0, 0, 255), "Label20", art::kPegBlue},
-    {"Image5", "green", "Green", QColor(0, 192, 0), "Label21", art::kPegGreen},
+    {"Image1", "Red", "Label17"},
+    {"Image2", "Orange", "Label18"},
+    {"Image3", "Purple", "Label19"},
+    {"Image4", "Blue", "Label20"},
+    {"Image5", "Green", "Label21"},
 };
 
 // In the order of options::kSwitches: each shows and turns its setting.
@@ -93,7 +92,8 @@ Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"),
   for (int n = 1; n <= 5; ++n) {
     const Colour& c = kColours[n - 1];
     const options::Colour& place = options::kColours[static_cast<std::size_t>(n - 1)];
-    auto* image = new PictureSpot(this, c.image, twipRect(place.cup), c.peg);
+    const catalogue::PegColour& peg = catalogue::pegColour(n);
+    auto* image = new PictureSpot(this, c.image, twipRect(place.cup), art::plainPeg(n));
     image->setAccessibleName(QString::fromLatin1(c.text));
     takeFocusByTab(image);
     // Along the row of cups, round from the last to the first.
@@ -103,7 +103,7 @@ Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"),
     // The black name is the coloured one's shadow; the picture carries the name.
     hideFromScreenReaders(addLabel(this, {c.black, c.text, place.name.shadowRect(), 9, true, kBlack}));
     colourNames_[static_cast<std::size_t>(n - 1)] =
-        addLabel(this, {c.name, c.text, place.name.white, 9, true, c.colour});
+        addLabel(this, {peg.name, c.text, place.name.white, 9, true, QColor(peg.label.red, peg.label.green, peg.label.blue)});
     // A reader hears the chosen colour as the checked one of the five, not as a caption.
     hideFromScreenReaders(colourNames_[static_cast<std::size_t>(n - 1)]);
     colourSpots_[static_cast<std::size_t>(n - 1)] = image;

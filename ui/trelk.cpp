@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "ui/app.h"
 #include "ui/commandline.h"
 #include "ui/singleinstance.h"
@@ -38,9 +39,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("trelk"));
   QApplication::setOrganizationName(QStringLiteral("TAMBLO"));
-  QApplication::setApplicationDisplayName(QStringLiteral("TAMBLO!'s Trelk"));
+  QApplication::setApplicationDisplayName(QString::fromUtf8(trelk::catalogue::kTitle));
   // Wayland shells find the game's name and icon through its menu entry.
-  QGuiApplication::setDesktopFileName(QStringLiteral("com.tamblo.Trelk"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(trelk::catalogue::kProgramId));
   // The board, options and best-times windows hide while others show; the program ends only
   // through "Quit?".
   QApplication::setQuitOnLastWindowClosed(false);

@@ -19,11 +19,10 @@ namespace {
 
 class SilentMixer : public WaveMixer {
  public:
-  void load(int, const QString&) override {}
-  void play(int) override {}
+  void load(catalogue::Cue, const QString&) override {}
+  void play(catalogue::Cue) override {}
 };
 
-bool inRange(int slot) { return slot >= 0 && slot < kSoundSlots; }
 
 // A file of `bytes` in memory only, sealed against change, named by a path of our own process.
 class MemoryFile {
@@ -57,9 +56,10 @@ class CacheMixer : public WaveMixer {
  public:
   explicit CacheMixer(std::unique_ptr<SampleCache> cache) : cache_(std::move(cache)) {}
 
-  void load(int slot, const QString& path) override {
-    if (!inRange(slot)) return;
-    std::string& name = names_[static_cast<std::size_t>(slot)];
+  void load(catalogue::Cue cue, const QString& path) override {
+    const std::size_t at = catalogue::cueIndex(cue);
+    if (at >= names_.size()) return;
+    std::string& name = names_[at];
     name.clear();
     const ReadResult file = readRegularFile(QFile::encodeName(path).toStdString(), kMaxWaveBytes);
     if (!file.bytes) return;
@@ -73,15 +73,16 @@ class CacheMixer : public WaveMixer {
     if (cache_->cache(wanted, memory.path())) name = wanted;
   }
 
-  void play(int slot) override {
-    if (!inRange(slot)) return;
-    const std::string& name = names_[static_cast<std::size_t>(slot)];
+  void play(catalogue::Cue cue) override {
+    const std::size_t at = catalogue::cueIndex(cue);
+    if (at >= names_.size()) return;
+    const std::string& name = names_[at];
     if (!name.empty()) cache_->play(name);
   }
 
  private:
   std::unique_ptr<SampleCache> cache_;
-  std::array<std::string, kSoundSlots> names_;  // empty where the slot is silent
+  std::array<std::string, catalogue::kCues.size()> names_;  // by cueIndex; empty where the cue is silent
 };
 
 }  // namespace

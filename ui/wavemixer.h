@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Our sound component: four numbered slots, each loaded with a wave file and played on a cue,
-// through the sound server's sample cache.
+// Our sound component: each of the catalogue's cues loaded with a wave file and played on its
+// own, through the sound server's sample cache.
 #pragma once
 
 #include <QString>
@@ -8,18 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "ui/samplecache.h"
-#include "ui/soundcues.h"
 
 namespace trelk {
 
 class WaveMixer {
  public:
   virtual ~WaveMixer() = default;
-  // Afterwards `play(slot)` sounds the file. A missing or unreadable file leaves it silent.
-  virtual void load(int slot, const QString& path) = 0;
-  // Returns at once; the sound plays on its own. A slot outside 0..3 is ignored.
-  virtual void play(int slot) = 0;
+  // Afterwards `play(cue)` sounds the file. A missing or unreadable file leaves it silent.
+  virtual void load(catalogue::Cue cue, const QString& path) = 0;
+  // Returns at once; the sound plays on its own. A value that is no cue of catalogue::kCues is
+  // ignored.
+  virtual void play(catalogue::Cue cue) = 0;
 };
 
 // The name a sample of these bytes has in the cache: the same for the same bytes, in every copy

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the game's pictures and synthesises its sounds at build time.
-//   trelk_painter --art DIR [--sounds DIR]   every picture (and @2x) into DIR, sound1..4.wav too
+//   trelk_painter --art DIR [--sounds DIR]   every picture (and @2x) into DIR, the cues' waves
+//                                            (catalogue::kCues) into the other
 //   trelk_painter --contact-sheet FILE       one PNG showing every picture, for looking at
 #include <QFile>
 #include <QGuiApplication>
@@ -11,7 +12,7 @@
 #include "assets/painter/pictures.h"
 #include "assets/painter/sounds.h"
 #include "assets/painter/woodwork.h"
-#include "ui/soundcues.h"
+#include "catalogue/catalogue.h"
 
 namespace {
 
@@ -44,10 +45,12 @@ bool paintAll(const QString& dir) {
 }
 
 bool soundAll(const QString& dir) {
-  for (const trelk::SoundCue& sound : trelk::kSoundCues)
+  for (const trelk::catalogue::CueWave& sound : trelk::catalogue::kCues) {
+    const std::string wave = trelk::art::waveFile(trelk::art::soundSamples(sound.cue));
     if (!writeFile(dir + QLatin1Char('/') + QLatin1String(sound.file),
-                   trelk::art::waveFile(trelk::art::soundSamples(sound.cue))))
+                   QByteArray(wave.data(), static_cast<qsizetype>(wave.size()))))
       return false;
+  }
   return true;
 }
 

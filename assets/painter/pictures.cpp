@@ -28,15 +28,15 @@ std::vector<Picture> makeList() {
       {"about", pixels(layout::about::kPicturePixels), Finish::Shaped, true, paintAbout},
       {"message", pixels(layout::message::kPicturePixels), Finish::Opaque, true, paintMessage},
   };
-  for (const PegColour& colour : kPegColours) {
-    const QColor base = colour.base;
+  for (const catalogue::PegColour& colour : catalogue::kPegColours) {
+    const QColor base = baseOf(colour);
     list.push_back({std::string("peg_") + colour.name, {32, 32}, Finish::Transparent, true,
                     [base](Canvas& c) {
                       c.paint([&](QPainter& p) { paintPeg(p, QPointF(16, 16), 11, base); });
                     }});
   }
-  for (const PegColour& colour : kPegColours) {
-    const QColor base = colour.base;
+  for (const catalogue::PegColour& colour : catalogue::kPegColours) {
+    const QColor base = baseOf(colour);
     list.push_back({std::string("big_") + colour.name, {32, 32}, Finish::Transparent, true,
                     [base](Canvas& c) {
                       c.paint([&](QPainter& p) { paintPeg(p, QPointF(16, 16), 13.6, base, 0.55); });

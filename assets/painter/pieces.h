@@ -9,24 +9,19 @@
 #include <array>
 #include <initializer_list>
 
+#include "catalogue/catalogue.h"
+
 class QPainter;
 
 namespace trelk::art {
 
-struct PegColour {
-  const char* name;  // as in the picture names: "red", "orange", ...
-  QColor base;
-};
+// A painted peg's base colour, as the catalogue gives it.
+inline QColor baseOf(const catalogue::PegColour& colour) {
+  return QColor(colour.paint.red, colour.paint.green, colour.paint.blue);
+}
 
-// In pegcolor order 1..5.
-inline const std::array<PegColour, 5> kPegColours{{
-    {"red", QColor(218, 30, 26)},
-    {"orange", QColor(248, 130, 14)},
-    {"purple", QColor(170, 34, 176)},
-    {"blue", QColor(28, 70, 226)},
-    {"green", QColor(24, 172, 42)},
-}};
-inline const QColor kOrange = kPegColours[1].base;
+// The colour of the pegs the windows' pictures show.
+inline const QColor kOrange = baseOf(catalogue::kPegColours[1]);
 
 struct GradientStop {
   double at;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/painter/sounds.h"
 
-#include <QtEndian>
-
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "assets/painter/woodwork.h"
+#include "formats/wavefile.h"
 
 namespace trelk::art {
 
@@ -143,51 +144,28 @@ std::vector<float> swishBackwards() {
 
 }  // namespace
 
-std::vector<float> soundSamples(Cue cue) {
+std::vector<float> soundSamples(catalogue::Cue cue) {
   switch (cue) {
-    case Cue::Select:
+    case catalogue::Cue::Select:
       return tick();
-    case Cue::Jump:
+    case catalogue::Cue::Jump:
       return thock();
-    case Cue::Blocked:
+    case catalogue::Cue::Blocked:
       return buzz();
-    case Cue::Undo:
+    case catalogue::Cue::Undo:
       return swishBackwards();
   }
   return {};
 }
 
-QByteArray waveFile(const std::vector<float>& samples) {
-  const auto dataBytes = static_cast<quint32>(samples.size() * 2);
-  QByteArray out;
-  out.reserve(44 + static_cast<qsizetype>(dataBytes));
-  const auto u32 = [&](quint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-  };
-  const auto u16 = [&](quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-  };
-  out.append("RIFF", 4);
-  u32(36 + dataBytes);
-  out.append("WAVEfmt ", 8);
-  u32(16);             // size of the format chunk
-  u16(1);              // PCM
-  u16(1);              // mono
-  u32(kSampleRate);
-  u32(kSampleRate * 2);  // bytes per second
-  u16(2);              // bytes per frame
-  u16(16);             // bits per sample
-  out.append("data", 4);
-  u32(dataBytes);
+std::string waveFile(const std::vector<float>& samples) {
+  std::string frames;
+  frames.reserve(samples.size() * 4);
   for (float v : samples) {
-    const auto q = static_cast<qint16>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-    u16(static_cast<quint16>(q));
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) frames += static_cast<char>(bits >> (8 * i) & 0xff);
   }
-  return out;
+  return pcm16Wave(Wave{Wave::Sample::Float, 1, kSampleRate, frames});
 }
 
 }  // namespace trelk::art

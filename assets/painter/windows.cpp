@@ -215,11 +215,11 @@ void paintTitleBoard(Canvas& c) {
                                   holes[14] + QPointF(0, 33)},
                                  14),
         1.6);
-  const int rowColour[15] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 4};
+  const std::size_t rowColour[15] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 4};
   c.paint([&](QPainter& p) {
     for (const QPointF& h : holes) paintHole(p, h, 13.5);
     for (int i = 0; i < 15; ++i)
-      if (i != 7) paintPeg(p, holes[i], 11.2, kPegColours[rowColour[i]].base);
+      if (i != 7) paintPeg(p, holes[i], 11.2, baseOf(catalogue::kPegColours[rowColour[i]]));
   });
 }
 

@@ -103,12 +103,27 @@ def board_text(holes):
 # ---- the windows' places ----------------------------------------------------------------
 
 LAYOUT = {}  # by window name: "size" [w, h] and each control's [x, y, w, h], in pixels
+CATALOGUE = {}  # the game-wide names of catalogue/catalogue.h: "cues" {name: wave file}, ...
 
 
 def load_layout(path):
-    """The places the build wrote to layout.json from layout/windows.h, the windows' own."""
+    """The places the build wrote to layout.json from layout/windows.h, the windows' own, and the
+    catalogue's names beside them."""
     with open(path, encoding="utf-8") as f:
-        LAYOUT.update(json.load(f)["windows"])
+        written = json.load(f)
+    LAYOUT.update(written["windows"])
+    CATALOGUE.update(written["catalogue"])
+    PROGRAM_FILES[:] = ["trelk", "libtrelksound.so", *wave_files(), "help.rtf"]
+
+
+def wave_file(cue):
+    """The wave file of the cue named `cue` ("select", "jump", "blocked", "undo")."""
+    return CATALOGUE["cues"][cue]
+
+
+def wave_files():
+    """Every cue's wave file, in the catalogue's order."""
+    return list(CATALOGUE["cues"].values())
 
 
 def place(window, control):
@@ -494,15 +509,16 @@ def start_pulseaudio(tmp):
 
 # ---- scenarios ----------------------------------------------------------------------------
 
-# Everything an installed program directory holds.
-PROGRAM_FILES = ("trelk", "libtrelksound.so", "sound1.wav", "sound2.wav", "sound3.wav", "sound4.wav", "help.rtf")
+# Everything an installed program directory holds; filled by load_layout.
+PROGRAM_FILES = []
 
 
 class Scenario:
     """One run of the game: what its program directory holds and how it is played.
 
     play(game, args)          the player's steps; raises Failure on what is wrong
-    files                     what is copied from the source program directory
+    files                     what is copied from the source program directory, or a function
+                              that names them once the catalogue is loaded
     setup(program_dir, args)  what else the run starts with (a broken file, say)
     needs                     tools without which the run is skipped
     missing()                 what else the run needs and is not there, by name: skipped too

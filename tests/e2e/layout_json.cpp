@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the windows' layout as JSON, in the pixels the windows round it to, so the end-to-end
-// runs look and click where the windows really put things.
+// runs look and click where the windows really put things; and beside it the catalogue's names
+// they need (the cues' wave files, the game's files).
 //   trelk_layout_json FILE
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "layout/windows.h"
 
 namespace {
@@ -36,6 +38,29 @@ std::string list(const Places& places) {
     out += json(r);
   }
   return out + "]";
+}
+
+std::string quoted(const char* text) {
+  std::string out = "\"";
+  for (const char* c = text; *c; ++c) {
+    if (*c == '"' || *c == '\\') out += '\\';
+    out += *c;
+  }
+  return out + "\"";
+}
+
+// The "catalogue" object: the names of catalogue/catalogue.h the runs use.
+std::string catalogueJson() {
+  namespace catalogue = trelk::catalogue;
+  std::string cues, colours;
+  for (const catalogue::CueWave& cue : catalogue::kCues)
+    cues += (cues.empty() ? "" : ", ") + quoted(cue.name) + ": " + quoted(cue.file);
+  for (const catalogue::PegColour& colour : catalogue::kPegColours)
+    colours += (colours.empty() ? "" : ", ") + quoted(colour.name);
+  return "{\n    \"program_id\": " + quoted(catalogue::kProgramId) + ",\n    \"title\": " + quoted(catalogue::kTitle) +
+         ",\n    \"settings_file\": " + quoted(catalogue::kSettingsFile) + ",\n    \"move_log\": " +
+         quoted(catalogue::kMoveLog) + ",\n    \"cues\": {" + cues + "},\n    \"peg_colours\": [" + colours +
+         "]\n  }";
 }
 
 using Window = std::pair<const char*, std::vector<std::pair<const char*, std::string>>>;
@@ -100,7 +125,7 @@ int main(int argc, char** argv) {
     }
     out += w + 1 < all.size() ? "    },\n" : "    }\n";
   }
-  out += "  }\n}\n";
+  out += "  },\n  \"catalogue\": " + catalogueJson() + "\n}\n";
   std::FILE* file = std::fopen(argv[1], "w");
   if (!file || std::fwrite(out.data(), 1, out.size(), file) != out.size() || std::fclose(file) != 0) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);

@@ -9,8 +9,8 @@ import stat
 import subprocess
 import tempfile
 
-from e2e import (PLAYER_GID, PLAYER_UID, Failure, Game, Screen, check, close_best_times, close_help, legal_jumps, play,
-                 quit_game, read_profile, run, say, scenario, start_board, to_board, win_game)
+from e2e import (PLAYER_GID, PLAYER_UID, PROGRAM_FILES, Failure, Game, Screen, check, close_best_times, close_help,
+                 legal_jumps, play, quit_game, read_profile, run, say, scenario, start_board, to_board, win_game)
 
 READ_ONLY_INI = (b"; the table of the house\r\n[Player]\r\nname=Ro\r\n[First]\r\nname=Old\r\ntime=99:00:00\r\n"
                  b"date=1/1/20\r\n")
@@ -217,8 +217,7 @@ def scenario_nowhere_to_write(game, args):
         _, hiscore = win_game(game, board, start)
         with open(os.path.join(game.program_dir, "trelk.ini"), "rb") as f:
             check(f.read() == NOWHERE_INI, "the program's trelk.ini is as it was")
-        check(sorted(os.listdir(game.program_dir)) == sorted(["trelk.ini", "trelk", "libtrelksound.so", "help.rtf"] +
-                                                              [f"sound{n}.wav" for n in range(1, 5)]),
+        check(sorted(os.listdir(game.program_dir)) == sorted(["trelk.ini", *PROGRAM_FILES]),
               "nothing was added to the program directory")
         check(os.listdir(home) == [], "nothing was made in the data folder")
         board = close_best_times(game, hiscore, start)

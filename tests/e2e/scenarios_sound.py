@@ -15,8 +15,8 @@ import fcntl
 import os
 import threading
 
-from e2e import (PROGRAM_FILES, check, close_best_times, find_win, park_pointer, place, play, play_jumps,
-                 quit_game, run, say, scenario, start_board, to_board)
+from e2e import (CATALOGUE, PROGRAM_FILES, check, close_best_times, find_win, park_pointer, place, play, play_jumps,
+                 quit_game, run, say, scenario, start_board, to_board, wave_file)
 
 RATE = 44100
 QUIET = RATE * 3 // 10  # a cue has ended once this many silent samples follow it
@@ -88,16 +88,16 @@ class Recording:
 
 
 def read_waves(program_dir):
-    """The samples of sound1.wav to sound4.wav, which the painter writes as plain 16-bit mono PCM
-    at RATE, as the sink plays."""
-    waves = []
-    for n in range(1, 5):
-        with open(os.path.join(program_dir, f"sound{n}.wav"), "rb") as f:
+    """The samples of each cue's wave file, by cue name, which the painter writes as plain 16-bit
+    mono PCM at RATE, as the sink plays."""
+    waves = {}
+    for cue in CATALOGUE["cues"]:
+        with open(os.path.join(program_dir, wave_file(cue)), "rb") as f:
             data = f.read()
         if data[:4] != b"RIFF" or data[36:40] != b"data" or data[22:24] != b"\x01\x00" or \
                 int.from_bytes(data[24:28], "little") != RATE:
-            raise ValueError(f"sound{n}.wav is not the plain mono wave the painter writes")
-        waves.append(memoryview(data[44:44 + len(data[44:]) // 2 * 2]).cast("h"))
+            raise ValueError(f"{wave_file(cue)} is not the plain mono wave the painter writes")
+        waves[cue] = memoryview(data[44:44 + len(data[44:]) // 2 * 2]).cast("h")
     return waves
 
 
@@ -108,14 +108,14 @@ def played(samples, onset, wave):
     return start >= 0 and samples[start:start + len(wave)] == wave
 
 
-def check_cue(recording, waves, since, action, number, what):
-    """Does `action` and checks that the first sound after sample `since` is sound`number`.wav, whole."""
+def check_cue(recording, waves, since, action, cue, what):
+    """Does `action` and checks that the first sound after sample `since` is the wave of `cue`, whole."""
     action()
     samples, onset = recording.cue_after(since, what)
-    whole = played(samples, onset, waves[number - 1])
-    instead = next((f" (it played sound{n}.wav)" for n, wave in enumerate(waves, 1) if played(samples, onset, wave)),
+    whole = played(samples, onset, waves[cue])
+    instead = next((f" (it played {wave_file(other)})" for other, wave in waves.items() if played(samples, onset, wave)),
                    f" (heard from sample {onset} of sink.raw on)")
-    check(whole, f"{what}: the sink played sound{number}.wav whole, sample for sample{'' if whole else instead}")
+    check(whole, f"{what}: the sink played {wave_file(cue)} whole, sample for sample{'' if whole else instead}")
 
 
 def options_sounds(game, board, shot):
@@ -141,12 +141,12 @@ def scenario_sound(game, args):
 
         # Each cue once: select peg 3, jump it to hole 1, select peg 4, a jump over the empty hole
         # 3, undo the jump.
-        for action, number, what in ((lambda: board.click_hole(2), 1, "the Select cue"),
-                                     (lambda: board.click_hole(0), 2, "the Jump cue"),
-                                     (lambda: board.click_hole(3), 1, "the second Select cue"),
-                                     (lambda: board.click_hole(1), 3, "the Blocked cue"),
-                                     (board.undo, 4, "the Undo cue")):
-            check_cue(recording, waves, recording.wait_quiet(), action, number, what)
+        for action, cue, what in ((lambda: board.click_hole(2), "select", "the Select cue"),
+                                  (lambda: board.click_hole(0), "jump", "the Jump cue"),
+                                  (lambda: board.click_hole(3), "select", "the second Select cue"),
+                                  (lambda: board.click_hole(1), "blocked", "the Blocked cue"),
+                                  (board.undo, "undo", "the Undo cue")):
+            check_cue(recording, waves, recording.wait_quiet(), action, cue, what)
         board.wait_shows(start_board(start), "undone")
 
         # The winning jump: its cue is played as the board window closes and the best times open.
@@ -154,14 +154,14 @@ def scenario_sound(game, args):
         holes = play_jumps(board, start, jumps[:-1], "win")
         board.wait_shows(holes, "before-the-winning-jump")
         last = jumps[-1]
-        check_cue(recording, waves, recording.wait_quiet(), lambda: board.click_hole(last[0]), 1,
+        check_cue(recording, waves, recording.wait_quiet(), lambda: board.click_hole(last[0]), "select",
                   "the Select cue of the last peg but one")
         since = recording.wait_quiet()
         board.click_hole(last[2])
         hiscore = game.wait_window("hiscore")
         check(game.find("main") is None, "the board window closed on the win")
         game.screen.shot("best-times")
-        check_cue(recording, waves, since, lambda: None, 2, "the winning jump's cue, played as the board window closed")
+        check_cue(recording, waves, since, lambda: None, "jump", "the winning jump's cue, played as the board window closed")
 
         # A selection and a jump with sounds off, then an undo with sounds on: were the first two
         # heard, the Undo cue would not be the first sound since.
@@ -171,31 +171,32 @@ def scenario_sound(game, args):
         board.jump(jumps[0])
         board.wait_shows(play(start_board(start), jumps[0]), "jumped-in-silence")
         options_sounds(game, board, "sounds-on")
-        check_cue(recording, waves, since, board.undo, 4, "after a selection and a jump with sounds off, the Undo cue")
+        check_cue(recording, waves, since, board.undo, "undo", "after a selection and a jump with sounds off, the Undo cue")
         quit_game(game, board)
     finally:
         recording.stop()
 
 
 def swapped_waves(program_dir, args):
-    """sound1.wav a FIFO that nobody writes, sound3.wav a link to /dev/zero."""
-    os.mkfifo(os.path.join(program_dir, "sound1.wav"))
-    os.symlink("/dev/zero", os.path.join(program_dir, "sound3.wav"))
+    """The Select cue's wave a FIFO that nobody writes, the Blocked cue's a link to /dev/zero."""
+    os.mkfifo(os.path.join(program_dir, wave_file("select")))
+    os.symlink("/dev/zero", os.path.join(program_dir, wave_file("blocked")))
 
 
 @scenario("sound_swapped_files", sound=True, needs=("pulseaudio", "pactl"),
-          files=tuple(f for f in PROGRAM_FILES if f not in ("sound1.wav", "sound3.wav")), setup=swapped_waves)
+          files=lambda: [f for f in PROGRAM_FILES if f not in (wave_file("select"), wave_file("blocked"))],
+          setup=swapped_waves)
 def scenario_sound_swapped_files(game, args):
     waves = read_waves(args.source)
     recording = Recording(game, args)
     try:
         start = 0
         board = to_board(game, "Ed", start)
-        say("  the board opened with sound1.wav a FIFO and sound3.wav a link to /dev/zero")
+        say(f"  the board opened with {wave_file('select')} a FIFO and {wave_file('blocked')} a link to /dev/zero")
         since = recording.wait_quiet()
         jump = find_win(start)[0]
         # The selection's wave is the FIFO: silent. The jump's sounds, and it is the first sound.
-        check_cue(recording, waves, since, lambda: board.jump(jump), 2, "after a silent selection, the Jump cue")
+        check_cue(recording, waves, since, lambda: board.jump(jump), "jump", "after a silent selection, the Jump cue")
         board.wait_shows(play(start_board(start), jump), "jumped")
         quit_game(game, board)
     finally:

@@ -40,7 +40,7 @@ def prepare(chosen, args, tmp):
         return args.source, [args.launcher]
     program_dir = os.path.join(tmp, "program")
     os.makedirs(program_dir)
-    for name in chosen.files:
+    for name in chosen.files() if callable(chosen.files) else chosen.files:
         shutil.copy2(os.path.join(args.source, name), program_dir)
     if chosen.player:
         chown_tree(program_dir)
