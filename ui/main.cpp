@@ -316,7 +316,7 @@ void Main::moveListCleared() {
 }
 
 void Main::clockShown(const std::string& text) {
-  if (kTracing) trace(("clock " + text).c_str());
+  if (kTracing) trace(("clock " + text + " from " + timeText(app_.game().clock().starttime)).c_str());
   setCaption(clock_, QString::fromStdString(text));
 }
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the windows' layout as JSON, in the pixels the windows round it to, so the end-to-end
-// runs look and click where the windows really put things.
+// runs look and click where the windows really put things; and the game's figures they check.
 //   trelk_layout_json FILE
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/game.h"
 #include "layout/windows.h"
 
 namespace {
@@ -100,7 +101,9 @@ int main(int argc, char** argv) {
     }
     out += w + 1 < all.size() ? "    },\n" : "    }\n";
   }
-  out += "  }\n}\n";
+  out += "  },\n";
+  // What a hint adds to the time, which the hint run checks the filed time against.
+  out += "  \"hint_seconds\": " + std::to_string(trelk::kHintSeconds) + "\n}\n";
   std::FILE* file = std::fopen(argv[1], "w");
   if (!file || std::fwrite(out.data(), 1, out.size(), file) != out.size() || std::fclose(file) != 0) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
