@@ -19,7 +19,7 @@ play_packages=(
 # What the tests, the end-to-end runs and the package stage need besides.
 test_packages=(
   libgtest-dev libgmock-dev
-  xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils python3 valgrind
+  xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils python3 valgrind
   openbox weston
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-dev

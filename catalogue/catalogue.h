@@ -22,7 +22,6 @@ inline constexpr char kSettingsFile[] = "trelk.ini";
 inline constexpr char kMoveLog[] = "moves.txt";
 
 // The sounds the game plays. The core reports what happened; the board window picks the cue.
-// to the other.
 enum class Cue { Select, Jump, Blocked, Undo };
 
 struct CueWave {

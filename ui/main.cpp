@@ -296,7 +296,7 @@ void Main::forgetCurrentLine() {
 }
 
 void Main::clockShown(const std::string& text) {
-  if (kTracing) trace(("clock " + text).c_str());
+  if (kTracing) trace(("clock " + text + " from " + timeText(app_.game().clock().starttime)).c_str());
   setCaption(clock_, QString::fromStdString(text));
 }
 

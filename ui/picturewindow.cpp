@@ -22,6 +22,8 @@ PictureWindow::PictureWindow(const char* name, const QString& title, layout::Siz
     : QWidget(parent, Qt::FramelessWindowHint | (kind == Kind::Taskbar ? Qt::Window : Qt::Tool)) {
   installAccessibility();
   setObjectName(name);
+  // X11's WM_WINDOW_ROLE: the end-to-end runs tell the windows apart by it, whatever the title's language.
+  setWindowRole(QString::fromLatin1(name));
   setWindowTitle(title);
   setAccessibleName(title);
   setFocusPolicy(Qt::StrongFocus);

@@ -104,16 +104,21 @@ def board_text(holes):
 
 LAYOUT = {}  # by window name: "size" [w, h] and each control's [x, y, w, h], in pixels
 CATALOGUE = {}  # the game-wide names of catalogue/catalogue.h: "cues" {name: wave file}, ...
+GAME = {}  # the game's own figures: "hint_seconds"
 
 
 def load_layout(path):
-    """The places the build wrote to layout.json from layout/windows.h, the windows' own, and the
-    catalogue's names beside them."""
+    """The places the build wrote to layout.json from layout/windows.h, the windows' own, the
+    catalogue's names and the game's figures beside them."""
     with open(path, encoding="utf-8") as f:
         written = json.load(f)
     LAYOUT.update(written["windows"])
     CATALOGUE.update(written["catalogue"])
-    PROGRAM_FILES[:] = ["trelk", "libtrelksound.so", *wave_files(), "help.rtf"]
+    GAME["hint_seconds"] = written["hint_seconds"]
+    # The help in each language the build made, beside layout.json.
+    helps = sorted(n for n in os.listdir(os.path.dirname(os.path.abspath(path)))
+                   if n.startswith("help") and n.endswith(".rtf"))
+    PROGRAM_FILES[:] = ["trelk", "libtrelksound.so", *wave_files(), *helps]
 
 
 def wave_file(cue):
@@ -192,6 +197,31 @@ def park_pointer():
         run("xdotool", "mousemove", "--sync", "0", "0")
 
 
+def x_property(wid, name):
+    """The value of the X property `name` of window `wid` as xprop prints it, or None when unset."""
+    out = run("xprop", "-id", wid, name, check=False).stdout
+    match = re.match(rf"{re.escape(name)}\([A-Z_]+\) = (.*)", out.strip())
+    return match.group(1) if match else None
+
+
+def window_role(wid):
+    """The window's WM_WINDOW_ROLE, which the game sets to the window's objectName."""
+    value = x_property(wid, "WM_WINDOW_ROLE")
+    return json.loads(value) if value and value.startswith('"') else None
+
+
+POPUP_MENU = "_NET_WM_WINDOW_TYPE_POPUP_MENU"
+
+
+def window_types(wid):
+    value = x_property(wid, "_NET_WM_WINDOW_TYPE")
+    return [t.strip() for t in value.split(",")] if value else []
+
+
+# The tools every run drives and sees the game with.
+BASE_TOOLS = ("xdotool", "xprop", "import")
+
+
 class Game:
     """The running program and its windows."""
 
@@ -223,11 +253,19 @@ class Game:
         return out
 
     def find(self, name):
-        size = tuple(LAYOUT[name]["size"])
-        for w in self.windows():
-            if (w[3], w[4]) == size:
-                return w
-        return None
+        """The visible window whose name is `name` (its objectName, which the game gives X as
+        WM_WINDOW_ROLE), or None; never one merely of the same size."""
+        if name not in LAYOUT:
+            raise Failure(f"no window is named {name!r}: layout.json names {sorted(LAYOUT)}")
+        found = [w for w in self.windows() if window_role(w[0]) == name]
+        if len(found) > 1:
+            raise Failure(f"{len(found)} windows named {name!r} are up at once: {found}")
+        return found[0] if found else None
+
+    def find_menu(self):
+        """The board's context menu when it is up: the program's one visible popup menu."""
+        menus = [w for w in self.windows() if POPUP_MENU in window_types(w[0])]
+        return menus[0] if len(menus) == 1 else None
 
     def wait(self, what, done, timeout=90):
         deadline = time.monotonic() + timeout
@@ -416,6 +454,8 @@ def win_game(game, board, start):
     play_jumps(board, start, jumps, "win")
     hiscore = game.wait_window("hiscore")
     check(game.find("main") is None, "the board window closed on the win")
+    # The options window is the best times' size to the pixel: only the name tells them apart.
+    check(game.find("options") is None, "no options window is up, though one of its size is")
     game.screen.shot("best-times")
     return jumps, hiscore
 
@@ -520,9 +560,9 @@ class Scenario:
     files                     what is copied from the source program directory, or a function
                               that names them once the catalogue is loaded
     setup(program_dir, args)  what else the run starts with (a broken file, say)
-    needs                     tools without which the run is skipped
-    missing()                 what else the run needs and is not there, by name: skipped too
-    ci_strict                 under CI (CI=true) a missing tool fails the run instead
+    needs                     tools without which the run is skipped (BASE_TOOLS besides);
+                              under CI (CI=true) a missing one fails the run instead
+    missing()                 what else the run needs and is not there, by name: the same
     sound                     a PulseAudio null sink of its own (args.pulse_server, args.sink)
     launcher                  started through the installed launcher, in the installed directory
     player                    run as an ordinary user, nobody (uid 65534), as a player would: the
@@ -537,9 +577,9 @@ class Scenario:
     """
 
     def __init__(self, name, play, files=PROGRAM_FILES, setup=None, needs=(), sound=False, launcher=False,
-                 player=False, package=False, desktop=None, missing=None, ci_strict=False, trace=False):
+                 player=False, package=False, desktop=None, missing=None, trace=False):
         self.name, self.play, self.files, self.setup = name, play, files, setup
-        self.missing, self.ci_strict = missing, ci_strict
+        self.missing = missing
         self.needs, self.sound, self.launcher, self.player = needs, sound, launcher, player
         self.package, self.desktop, self.trace = package, desktop, trace
 

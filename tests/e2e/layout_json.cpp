@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the windows' layout as JSON, in the pixels the windows round it to, so the end-to-end
-// runs look and click where the windows really put things; and beside it the catalogue's names
-// they need (the cues' wave files, the game's files).
+// runs look and click where the windows really put things; beside it the catalogue's names
+// they need (the cues' wave files, the game's files) and the game's figures they check.
 //   trelk_layout_json FILE
 #include <cstdio>
 #include <string>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "game/game.h"
 #include "layout/windows.h"
 
 namespace {
@@ -125,7 +126,9 @@ int main(int argc, char** argv) {
     }
     out += w + 1 < all.size() ? "    },\n" : "    }\n";
   }
-  out += "  },\n  \"catalogue\": " + catalogueJson() + "\n}\n";
+  out += "  },\n  \"catalogue\": " + catalogueJson() + ",\n";
+  // What a hint adds to the time, which the hint run checks the filed time against.
+  out += "  \"hint_seconds\": " + std::to_string(trelk::kHintSeconds) + "\n}\n";
   std::FILE* file = std::fopen(argv[1], "w");
   if (!file || std::fwrite(out.data(), 1, out.size(), file) != out.size() || std::fclose(file) != 0) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a player gets it. Installs it into a temp prefix and checks the tree a desktop
 # sees (program directory, launcher, menu entry, AppStream metadata, icons); then, when
-# xvfb-run and xdotool are there, plays the real game under Xvfb, each scenario on a screen of
+# xvfb-run is there, plays the real game under Xvfb, each scenario on a screen of
 # its own (all of them by default; trelk_e2e.py --list names them), clicking where the build's
 # BUILD_DIR/layout.json says the windows put their controls. Screenshots land in
-# BUILD_DIR/e2e-artifacts/<scenario>/.
+# BUILD_DIR/e2e-artifacts/<scenario>/. A scenario whose tools are missing is skipped and
+# counted so; with CI=true it fails instead, as a missing xvfb-run fails the whole run.
 #   tests/e2e/run.sh BUILD_DIR [SCENARIO...]
 set -euo pipefail
 build=$(cd "${1:?usage: $0 BUILD_DIR [SCENARIO...]}" && pwd)
@@ -64,23 +65,30 @@ install_failed=$failed
 passed=0
 failed=0
 
+skipped=0
 if [ ! -f "$build/layout.json" ]; then
   echo "e2e: not playing the game: $build/layout.json is missing (a build with TRELK_GUI on writes it)"
   failed=1
-elif command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+elif command -v xvfb-run >/dev/null; then
   for scenario in "${scenarios[@]}"; do
     # A scenario that starts through the launcher plays in the fresh installed program directory.
     args=(--source "$prefix/lib/trelk" --launcher "$prefix/bin/trelk" --layout "$build/layout.json"
           --artifacts "$build/e2e-artifacts/$scenario")
-    if xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" python3 "$here/trelk_e2e.py" "$scenario" "${args[@]}"; then
-      passed=$((passed + 1))
-    else
-      failed=$((failed + 1))
-    fi
+    code=0
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" python3 "$here/trelk_e2e.py" "$scenario" "${args[@]}" || code=$?
+    case $code in
+      0) passed=$((passed + 1)) ;;
+      77) skipped=$((skipped + 1)) ;;  # trelk_e2e.py's "a tool is missing"; under CI it fails instead
+      *) failed=$((failed + 1)) ;;
+    esac
   done
+elif [ "${CI:-}" = true ]; then
+  echo "e2e: FAILED, not playing the game: xvfb-run is missing"
+  failed=1
 else
-  echo "e2e: not playing the game: xvfb-run or xdotool is missing"
+  echo "e2e: not playing the game: xvfb-run is missing"
+  skipped=${#scenarios[@]}
 fi
 
-echo "e2e: $passed passed, $failed failed"
+echo "e2e: $passed passed, $skipped skipped, $failed failed"
 [ "$failed" -eq 0 ] && [ "$install_failed" -eq 0 ]

@@ -277,7 +277,7 @@ def quit_by_reader(game, reader):
     check(game.process.returncode == 0, f"Quit? -> Yes ended the program with exit code {game.process.returncode}")
 
 
-@scenario("screen-reader", desktop=buses, missing=tools_missing, ci_strict=True)
+@scenario("screen-reader", desktop=buses, missing=tools_missing)
 def screen_reader(game, args):
     reader = Reader(game)
     try:

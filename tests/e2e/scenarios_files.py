@@ -166,7 +166,7 @@ def second_copy_raises(game, board, start):
         cover.wait()
 
 
-@scenario("second-copy", player=True)
+@scenario("second-copy", player=True, needs=("display",))
 def scenario_second_copy(game, args):
     start, name = 0, "One"
     ini_path = os.path.join(game.program_dir, "trelk.ini")

@@ -6,10 +6,11 @@ import functools
 import os
 import re
 
-from e2e import (JUMPS, Failure, Screen, check, click, legal_jumps, move_text, park_pointer, play, play_jumps,
+from e2e import (GAME, JUMPS, Failure, Screen, check, click, legal_jumps, move_text, park_pointer, play, play_jumps,
                  quit_game, read_profile, run, say, scenario, shortest_jumps, start_board, stuck, to_board)
 
 HINT_TITLE = "Hint"
+DAY = 24 * 60 * 60
 NO_WIN = "No win from here. Undo or restart."
 
 
@@ -53,14 +54,16 @@ def answer_box(game, shot):
     say("  ok: the no-win message closed on OK")
 
 
-@scenario("hint-win")
+@scenario("hint-win", trace=True)
 def scenario_hint_win(game, args):
     start, name = 0, "Hu"
     board = to_board(game, name, start)
     holes = start_board(start)
     marker = None
+    given = []
     for n in range(1, 14):
         want = expected_hint(holes)
+        given.append(want)
         park_pointer()
         before = blocks(board, game.screen.grab()[:3])
         press(board, "h")
@@ -93,9 +96,55 @@ def scenario_hint_win(game, args):
     check(game.find("main") is None, "thirteen hints and their landings won the game")
     game.screen.shot("best-times")
     first = read_profile(os.path.join(game.program_dir, "trelk.ini")).get("first", {})
-    filed = first.get("time", "")
-    check(first.get("name") == name and re.fullmatch(r"\d\d:\d\d:\d\d", filed) and filed >= "00:02:10",
-          f"trelk.ini: the filed time {filed!r} holds the 13 hints' 130 s")
+    check(first.get("name") == name, f"trelk.ini: the first rank is {name}'s: {first}")
+    check_charge(game.trace(), first.get("time", ""), given)
+
+
+def seconds(text):
+    hours, minutes, secs = (int(n) for n in text.split(":"))
+    return hours * 3600 + minutes * 60 + secs
+
+
+def check_charge(trace, filed, given):
+    """The filed time is what the clock ran plus GAME["hint_seconds"] per hint, to the second, as the game's
+    trace tells: each "clock hh:mm:ss from hh:mm:ss" line is a reading and the time of day it counts
+    from, which the hint's own reading, the line just before "hint F T", moves back."""
+    hint_seconds = GAME["hint_seconds"]
+    starts = [i for i, words in enumerate(trace) if words[:1] == ["clock-start"]]
+    check(len(starts) == 1, f"the trace shows one clock start: {len(starts)}")
+    lines = [w for w in trace[starts[0] + 1:] if w[0] in ("clock", "hint", "won")]
+    ends = [i for i, words in enumerate(lines) if words[0] == "won"]
+    check(len(ends) == 1 and lines[ends[0]][1] == "timed", f"the trace shows one timed win: {[lines[i] for i in ends]}")
+    lines = lines[:ends[0]]
+    clocks, hints = [], []  # (reading, since) in seconds; (jump, how many clock lines came before it)
+    for words in lines:
+        if words[0] == "clock":
+            clocks.append((seconds(words[1]), seconds(words[3])))
+        else:
+            hints.append(((int(words[1]) - 1, int(words[2]) - 1), len(clocks)))
+    check([jump for jump, _ in hints] == [(f, t) for f, _, t in given],
+          f"the trace's {len(hints)} hints are the {len(given)} given: {[j for j, _ in hints]}")
+    for n, (_, at) in enumerate(hints, 1):
+        if at < 2:
+            raise Failure(f"hint {n} has no clock reading before its own")
+        charged = (clocks[at - 2][1] - clocks[at - 1][1]) % DAY
+        if charged != hint_seconds:
+            raise Failure(f"hint {n} moved the clock's start by {charged} s, not {hint_seconds}")
+    charging = {at - 1 for _, at in hints}
+    moved = [(clocks[i - 1], clocks[i]) for i in range(1, len(clocks)) if i not in charging and clocks[i][1] != clocks[i - 1][1]]
+    check(not moved, f"no tick of the clock moved its start: {moved}")
+    begun = clocks[0][1]
+    reading, since = clocks[-1]
+    ran = (since + reading - begun) % DAY
+    say(f"  the clock ran {time_text(ran)} from {time_text(begun)}; {len(hints)} hints; last shown {time_text(reading)}")
+    check(filed == time_text(reading), f"trelk.ini: the filed time {filed!r} is the clock's last reading {time_text(reading)}")
+    check(filed == time_text(ran + len(given) * hint_seconds),
+          f"trelk.ini: the filed time {filed!r} is the {time_text(ran)} the clock ran plus {len(given)} x {hint_seconds} s")
+
+
+def time_text(secs):
+    secs %= DAY
+    return f"{secs // 3600:02}:{secs // 60 % 60:02}:{secs % 60:02}"
 
 
 @scenario("hint-lost")
@@ -115,8 +164,7 @@ def scenario_hint_lost(game, args):
     _, x, y, _, _ = board.window
     run("xdotool", "mousemove", "--sync", str(x + 40), str(y + 25))
     run("xdotool", "click", "3")
-    menu = game.wait("the board's menu", lambda: next((w for w in game.windows() if w[3] < 300 and w[4] > 100), None),
-                     timeout=30)
+    menu = game.wait("the board's menu", game.find_menu, timeout=30)
     game.screen.shot("menu")
     _, mx, my, mw, mh = menu
     click(mx + mw // 2, my + mh // 14)  # the first of its seven items

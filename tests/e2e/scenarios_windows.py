@@ -375,9 +375,8 @@ def scenario_keyboard_only(game, args):
     check(game.alive(), "no answer but Yes ended the game")
     screen.shot("quit-declined")
     focused(game, "main")
-    shown = len(game.windows())
     key("Menu")
-    game.wait("the board's menu", lambda: len(game.windows()) > shown)
+    game.wait("the board's menu", game.find_menu)
     screen.shot("menu")
     key("Up", "Up", "Up")
     time.sleep(0.3)
@@ -413,9 +412,8 @@ def scenario_keyboard_only(game, args):
 
     # Every setting by keys: the options open on the chosen colour, orange.
     focused(game, "main")
-    shown = len(game.windows())
     key("Menu")
-    game.wait("the board's menu", lambda: len(game.windows()) > shown)
+    game.wait("the board's menu", game.find_menu)
     key("Up", "Up", "Up", "Return")
     options = focused(game, "options")
     colours, switches = place("options", "colours"), place("options", "switches")

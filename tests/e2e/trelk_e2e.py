@@ -11,7 +11,10 @@ the installed Debian package. The program
 directory is copied to a temp dir first, so every run starts without trelk.ini; a scenario
 registered with launcher=True starts --launcher instead and uses PROGRAM_DIR as it is (it must
 be fresh). The windows' places come from the build's layout.json. Needs DISPLAY (xvfb-run),
-xdotool and ImageMagick's import and convert.
+xdotool, xprop and ImageMagick's import and convert.
+
+Exit code 0: passed; 77: skipped, a tool it needs is missing (or root, to play as another user);
+anything else: failed. With CI=true in the environment a run that would be skipped fails.
 """
 
 import argparse
@@ -25,6 +28,10 @@ import tempfile
 
 import e2e
 from e2e import Failure, Game, Screen, say
+
+
+# The exit code of a run that did not play, as automake's test drivers have it.
+SKIPPED = 77
 
 
 def load_scenarios():
@@ -87,17 +94,19 @@ def main():
     e2e.load_layout(args.layout)
 
     label = f"e2e {args.scenario}"
-    missing = [t for t in chosen.needs + (("setpriv",) if chosen.player else ()) if not shutil.which(t)]
+    tools = e2e.BASE_TOOLS + tuple(chosen.needs) + (("setpriv",) if chosen.player else ())
+    missing = [t for t in tools if not shutil.which(t)]
     missing += chosen.missing() if chosen.missing else []
-    if missing:
-        if chosen.ci_strict and os.environ.get("CI") == "true":
-            say(f"{label}: FAILED, not installed: {' '.join(missing)}")
+    why = f"not installed: {' '.join(missing)}" if missing else None
+    if not why and chosen.player and os.geteuid() != 0:
+        why = "running the game as another user needs root"
+    if why:
+        # On CI a run that could not play is no pass.
+        if os.environ.get("CI") == "true":
+            say(f"{label}: FAILED, {why}")
             return 1
-        say(f"{label}: SKIPPED, not installed: {' '.join(missing)}")
-        return 0
-    if chosen.player and os.geteuid() != 0:
-        say(f"{label}: SKIPPED, running the game as another user needs root")
-        return 0
+        say(f"{label}: SKIPPED, {why}")
+        return SKIPPED
 
     say(f"{label}: artefacts in {args.artifacts}")
     shutil.rmtree(args.artifacts, ignore_errors=True)
