@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,11 +47,17 @@ struct Environment {
   // windows (native Wayland), the compositor then puts them over it.
   bool transientDialogs = false;
   QString contact = QStringLiteral("trelk@tamblo.example");  // shown when help.rtf is missing
+  QStringList languages;  // the player's languages, most wanted first ("de-DE", "fr")
 };
 
 // Whether the game can create files in `dir`, found by creating and removing one: permission
 // bits are no answer for root, nor on every file system.
 bool canWriteIn(const QString& dir);
+
+struct Places;
+// The line said on stderr when the player's files can be written nowhere, in the player's
+// language: each directory tried and why it failed.
+QString nothingSavedLine(const Places& places);
 
 // The real clock, calendar, sound, message boxes and platform. The player's files stay beside the
 // program when `mayWrite` says the game can write there, else they go to the per-user data
@@ -139,7 +146,7 @@ class App : public QObject, private EndListener {
   void unloadBoard();
   // Says on stderr, in one line, that `what` failed and why, when the settings file could not
   // be written; the same line is not said twice in a row.
-  void reportUnwritten(const char* what);
+  void reportUnwritten(const QString& what);
 
   // The ends of a game lead on to other windows.
   void stuckOfferShown() override;

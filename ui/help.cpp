@@ -15,7 +15,7 @@ namespace trelk {
 
 namespace help = layout::help;
 
-Help::Help(App& app) : PictureWindow("help", QStringLiteral("Help"), help::kSize), app_(app) {
+Help::Help(App& app) : PictureWindow("help", tr("Help"), help::kSize), app_(app) {
   setPicture(art::kHelp);
   richTextBox1_ = new QTextBrowser(this);
   richTextBox1_->setObjectName("RichTextBox1");
@@ -24,7 +24,7 @@ Help::Help(App& app) : PictureWindow("help", QStringLiteral("Help"), help::kSize
   richTextBox1_->setOpenLinks(false);
   // A screen reader reads the text by its caret, so the text holds the keyboard and its caret
   // moves with the arrows; Esc still reaches the window.
-  richTextBox1_->setAccessibleName(QStringLiteral("Help text"));
+  richTextBox1_->setAccessibleName(tr("Help text"));
   richTextBox1_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   richTextBox1_->setFocusPolicy(Qt::StrongFocus);
   richTextBox1_->setAttribute(Qt::WA_TranslucentBackground);
@@ -41,7 +41,7 @@ Help::Help(App& app) : PictureWindow("help", QStringLiteral("Help"), help::kSize
   setFirstFocus(richTextBox1_);
   richTextBox1_->installEventFilter(this);
   addFlowActions(*this, app,
-                 {{{{"Label2", "Close", help::kClose.white, 9.75, true, kWhite}, "Label1", help::kClose.shadow},
+                 {{{{"Label2", tr("Close"), help::kClose.white, 9.75, true, kWhite}, "Label1", help::kClose.shadow},
                    &App::helpClosed}});
   addKeys({{Qt::Key_Escape, [&app] { app.helpClosed(); }}});
   connect(this, &PictureWindow::closeRequested, &app, &App::helpClosed);
@@ -78,10 +78,10 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
 
 void Help::load() {
   if (!loadRichText(app_.programFile("help.rtf"), richTextBox1_->document())) {
-    const QString text = QStringLiteral("The file help.rtf was not found. It should be located\n"
-                                        "in the same directory as the game. Contact us at\n") +
-                         app_.env().contact + QStringLiteral(" if you can't find it on your machine.");
-    app_.env().dialogs->inform(nullptr, QStringLiteral("Couldn't seem to locate the help file..."), text);
+    const QString text = tr("The file help.rtf was not found. It should be located\n"
+                            "in the same directory as the game. Contact us at\n"
+                            "%1 if you can't find it on your machine.").arg(app_.env().contact);
+    app_.env().dialogs->inform(nullptr, tr("Couldn't seem to locate the help file..."), text);
   }
   richTextBox1_->moveCursor(QTextCursor::Start);
   centre();
