@@ -23,16 +23,22 @@ for ts in "${catalogues[@]}"; do
   # The same scan as the build's update_translations: every source of the ui.
   "$lupdate" -silent -locations none -I "$source_dir" "$source_dir/ui" -extensions cpp,h -ts "$copy" >/dev/null
   # Each unfinished, vanished or obsolete entry, with its context and its source text.
-  problems=$(python3 - "$copy" <<'PY'
+  # The committed catalogue is read too: lupdate brings a vanished entry back to life in the copy
+  # when the code has its string again, but lrelease leaves it out of the built catalogue.
+  problems=$(python3 - "$copy" "$ts" <<'PY'
 import sys, xml.etree.ElementTree as ET
-for context in ET.parse(sys.argv[1]).getroot().iter("context"):
+seen = set()
+for context in [c for path in sys.argv[1:] for c in ET.parse(path).getroot().iter("context")]:
     name = context.findtext("name")
     for message in context.iter("message"):
         translation = message.find("translation")
         kind = translation.get("type") if translation is not None else "unfinished"
         if kind in ("unfinished", "vanished", "obsolete") or not (translation.text or "").strip():
             kind = {"vanished": "gone from the code", "obsolete": "gone from the code"}.get(kind, "untranslated")
-            print(f"  {name}: {kind}: {message.findtext('source')!r}")
+            line = f"  {name}: {kind}: {message.findtext('source')!r}"
+            if line not in seen:
+                seen.add(line)
+                print(line)
 PY
 )
   if [ -n "$problems" ]; then

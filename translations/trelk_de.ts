@@ -5,325 +5,325 @@
     <name>trelk::About</name>
     <message>
         <source>About Trelk</source>
-        <translation type="vanished">Über Trelk</translation>
+        <translation>Über Trelk</translation>
     </message>
     <message>
         <source>Back to options</source>
-        <translation type="vanished">Zurück zu den Optionen</translation>
+        <translation>Zurück zu den Optionen</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="vanished">Version %1</translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>trelk::App</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="vanished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>trelk: settings, best times and moves will not be saved: cannot write in %1</source>
-        <translation type="vanished">trelk: Einstellungen, Bestzeiten und Züge werden nicht gespeichert: kein Schreibzugriff auf %1</translation>
+        <translation>trelk: Einstellungen, Bestzeiten und Züge werden nicht gespeichert: kein Schreibzugriff auf %1</translation>
     </message>
     <message>
         <source> nor in </source>
-        <translation type="vanished"> und auf </translation>
+        <translation> und auf </translation>
     </message>
     <message>
         <source>trelk: %1: %2</source>
-        <translation type="vanished">trelk: %1: %2</translation>
+        <translation>trelk: %1: %2</translation>
     </message>
     <message>
         <source>the name will not be saved</source>
-        <translation type="vanished">der Name wird nicht gespeichert</translation>
+        <translation>der Name wird nicht gespeichert</translation>
     </message>
     <message>
         <source>the best times were not cleared</source>
-        <translation type="vanished">die Bestzeiten wurden nicht gelöscht</translation>
+        <translation>die Bestzeiten wurden nicht gelöscht</translation>
     </message>
     <message>
         <source>the settings will not be saved</source>
-        <translation type="vanished">die Einstellungen werden nicht gespeichert</translation>
+        <translation>die Einstellungen werden nicht gespeichert</translation>
     </message>
     <message>
         <source>This will reset your current game.
 
 Continue?</source>
-        <translation type="vanished">Das laufende Spiel wird zurückgesetzt.
+        <translation>Das laufende Spiel wird zurückgesetzt.
 
 Fortfahren?</translation>
     </message>
     <message>
         <source>the best time will not be saved</source>
-        <translation type="vanished">die Bestzeit wird nicht gespeichert</translation>
+        <translation>die Bestzeit wird nicht gespeichert</translation>
     </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
     <message>
         <source>Hint</source>
-        <translation type="vanished">Tipp</translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>Undo last move</source>
-        <translation type="vanished">Rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="vanished">Neustart</translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Best times</source>
-        <translation type="vanished">Bestzeiten</translation>
+        <translation>Bestzeiten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="vanished">Optionen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="vanished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>No win from here. Undo or restart.</source>
-        <translation type="vanished">Von hier ist kein Sieg mehr möglich. Rückgängig oder Neustart.</translation>
+        <translation>Von hier ist kein Sieg mehr möglich. Rückgängig oder Neustart.</translation>
     </message>
 </context>
 <context>
     <name>trelk::Busted</name>
     <message>
         <source>Restart?</source>
-        <translation type="vanished">Neustart?</translation>
+        <translation>Neustart?</translation>
     </message>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
-        <translation type="vanished">Hier geht nicht mehr viel... Neustart?</translation>
+        <translation>Hier geht nicht mehr viel... Neustart?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="vanished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="vanished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>trelk::Help</name>
     <message>
         <source>Help</source>
-        <translation type="vanished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="vanished">Hilfetext</translation>
+        <translation>Hilfetext</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The file help.rtf was not found. It should be located
 in the same directory as the game. Contact us at
 %1 if you can&apos;t find it on your machine.</source>
-        <translation type="vanished">Die Datei help.rtf wurde nicht gefunden. Sie sollte im
+        <translation>Die Datei help.rtf wurde nicht gefunden. Sie sollte im
 selben Ordner wie das Spiel liegen. Schreib uns an
 %1, wenn du sie auf deinem Rechner nicht findest.</translation>
     </message>
     <message>
         <source>Couldn&apos;t seem to locate the help file...</source>
-        <translation type="vanished">Hilfedatei nicht gefunden...</translation>
+        <translation>Hilfedatei nicht gefunden...</translation>
     </message>
 </context>
 <context>
     <name>trelk::Hiscore</name>
     <message>
         <source>Best Times</source>
-        <translation type="vanished">Bestzeiten</translation>
+        <translation>Bestzeiten</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="vanished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>trelk::Main</name>
     <message>
         <source>Moves</source>
-        <translation type="vanished">Züge</translation>
+        <translation>Züge</translation>
     </message>
     <message>
         <source>undo last move</source>
-        <translation type="vanished">Rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation type="vanished">Neustart</translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>best times</source>
-        <translation type="vanished">Bestzeiten</translation>
+        <translation>Bestzeiten</translation>
     </message>
     <message>
         <source>options</source>
-        <translation type="vanished">Optionen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="vanished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>exit</source>
-        <translation type="vanished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Minimieren</translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Peg %1</source>
-        <translation type="vanished">Stift %1</translation>
+        <translation>Stift %1</translation>
     </message>
     <message>
         <source>Hole %1</source>
-        <translation type="vanished">Loch %1</translation>
+        <translation>Loch %1</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="vanished">ausgewählt</translation>
+        <translation>ausgewählt</translation>
     </message>
     <message>
         <source>can be jumped into</source>
-        <translation type="vanished">mögliches Ziel</translation>
+        <translation>mögliches Ziel</translation>
     </message>
 </context>
 <context>
     <name>trelk::Menu</name>
     <message>
         <source>Choose your starting position</source>
-        <translation type="vanished">Wähle dein Startloch</translation>
+        <translation>Wähle dein Startloch</translation>
     </message>
     <message>
         <source>Start with hole %1 empty</source>
-        <translation type="vanished">Start mit leerem Loch %1</translation>
+        <translation>Start mit leerem Loch %1</translation>
     </message>
 </context>
 <context>
     <name>trelk::Message</name>
     <message>
         <source>Quit?</source>
-        <translation type="vanished">Beenden?</translation>
+        <translation>Beenden?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="vanished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="vanished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>trelk::Nameme</name>
     <message>
         <source>Your name</source>
-        <translation type="vanished">Dein Name</translation>
+        <translation>Dein Name</translation>
     </message>
     <message>
         <source>Your name...</source>
-        <translation type="vanished">Dein Name...</translation>
+        <translation>Dein Name...</translation>
     </message>
     <message>
         <source>and hit enter.</source>
-        <translation type="vanished">und Enter drücken.</translation>
+        <translation>und Enter drücken.</translation>
     </message>
 </context>
 <context>
     <name>trelk::Options</name>
     <message>
         <source>Red</source>
-        <translation type="vanished">Rot</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="vanished">Orange</translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="vanished">Lila</translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="vanished">Blau</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="vanished">Grün</translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Sounds are</source>
-        <translation type="vanished">Töne sind</translation>
+        <translation>Töne sind</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="vanished">Töne</translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <source>Legal Move Indicators are</source>
-        <translation type="vanished">Zielmarken sind</translation>
+        <translation>Zielmarken sind</translation>
     </message>
     <message>
         <source>Legal Move Indicators</source>
-        <translation type="vanished">Zielmarken</translation>
+        <translation>Zielmarken</translation>
     </message>
     <message>
         <source>Peg Identifiers are</source>
-        <translation type="vanished">Nummern sind</translation>
+        <translation>Nummern sind</translation>
     </message>
     <message>
         <source>Peg Identifiers</source>
-        <translation type="vanished">Nummern</translation>
+        <translation>Nummern</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="vanished">Optionen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Change peg color...</source>
-        <translation type="vanished">Stiftfarbe ändern...</translation>
+        <translation>Stiftfarbe ändern...</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="vanished">an</translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>Change player name</source>
-        <translation type="vanished">Namen ändern</translation>
+        <translation>Namen ändern</translation>
     </message>
     <message>
         <source>Choose new start position</source>
-        <translation type="vanished">Neues Startloch wählen</translation>
+        <translation>Neues Startloch wählen</translation>
     </message>
     <message>
         <source>About Trelk</source>
-        <translation type="vanished">Über Trelk</translation>
+        <translation>Über Trelk</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="vanished">aus</translation>
+        <translation>aus</translation>
     </message>
 </context>
 </TS>

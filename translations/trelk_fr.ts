@@ -5,325 +5,325 @@
     <name>trelk::About</name>
     <message>
         <source>About Trelk</source>
-        <translation type="vanished">À propos de Trelk</translation>
+        <translation>À propos de Trelk</translation>
     </message>
     <message>
         <source>Back to options</source>
-        <translation type="vanished">Retour aux options</translation>
+        <translation>Retour aux options</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="vanished">Version %1</translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
     <name>trelk::App</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="vanished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>trelk: settings, best times and moves will not be saved: cannot write in %1</source>
-        <translation type="vanished">trelk&#xa0;: les réglages, les records et les coups ne seront pas enregistrés&#xa0;: impossible d’écrire dans %1</translation>
+        <translation>trelk&#xa0;: les réglages, les records et les coups ne seront pas enregistrés&#xa0;: impossible d’écrire dans %1</translation>
     </message>
     <message>
         <source> nor in </source>
-        <translation type="vanished"> ni dans </translation>
+        <translation> ni dans </translation>
     </message>
     <message>
         <source>trelk: %1: %2</source>
-        <translation type="vanished">trelk&#xa0;: %1&#xa0;: %2</translation>
+        <translation>trelk&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the name will not be saved</source>
-        <translation type="vanished">le nom ne sera pas enregistré</translation>
+        <translation>le nom ne sera pas enregistré</translation>
     </message>
     <message>
         <source>the best times were not cleared</source>
-        <translation type="vanished">les records n’ont pas été effacés</translation>
+        <translation>les records n’ont pas été effacés</translation>
     </message>
     <message>
         <source>the settings will not be saved</source>
-        <translation type="vanished">les réglages ne seront pas enregistrés</translation>
+        <translation>les réglages ne seront pas enregistrés</translation>
     </message>
     <message>
         <source>This will reset your current game.
 
 Continue?</source>
-        <translation type="vanished">La partie en cours sera perdue.
+        <translation>La partie en cours sera perdue.
 
 Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>the best time will not be saved</source>
-        <translation type="vanished">le record ne sera pas enregistré</translation>
+        <translation>le record ne sera pas enregistré</translation>
     </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
     <message>
         <source>Hint</source>
-        <translation type="vanished">Indice</translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Undo last move</source>
-        <translation type="vanished">Annuler le dernier coup</translation>
+        <translation>Annuler le dernier coup</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="vanished">Recommencer</translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Best times</source>
-        <translation type="vanished">Records</translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="vanished">Options</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="vanished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Quitter</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>No win from here. Undo or restart.</source>
-        <translation type="vanished">Plus de victoire possible d’ici. Annulez ou recommencez.</translation>
+        <translation>Plus de victoire possible d’ici. Annulez ou recommencez.</translation>
     </message>
 </context>
 <context>
     <name>trelk::Busted</name>
     <message>
         <source>Restart?</source>
-        <translation type="vanished">Recommencer&#xa0;?</translation>
+        <translation>Recommencer&#xa0;?</translation>
     </message>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
-        <translation type="vanished">Plus grand-chose à faire ici... recommencer&#xa0;?</translation>
+        <translation>Plus grand-chose à faire ici... recommencer&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="vanished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="vanished">Non</translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>trelk::Help</name>
     <message>
         <source>Help</source>
-        <translation type="vanished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="vanished">Texte de l’aide</translation>
+        <translation>Texte de l’aide</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>The file help.rtf was not found. It should be located
 in the same directory as the game. Contact us at
 %1 if you can&apos;t find it on your machine.</source>
-        <translation type="vanished">Le fichier help.rtf est introuvable. Il devrait se trouver
+        <translation>Le fichier help.rtf est introuvable. Il devrait se trouver
 dans le même dossier que le jeu. Écrivez-nous à
 %1 si vous ne le trouvez pas sur votre machine.</translation>
     </message>
     <message>
         <source>Couldn&apos;t seem to locate the help file...</source>
-        <translation type="vanished">Fichier d’aide introuvable...</translation>
+        <translation>Fichier d’aide introuvable...</translation>
     </message>
 </context>
 <context>
     <name>trelk::Hiscore</name>
     <message>
         <source>Best Times</source>
-        <translation type="vanished">Records</translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="vanished">Effacer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>trelk::Main</name>
     <message>
         <source>Moves</source>
-        <translation type="vanished">Coups</translation>
+        <translation>Coups</translation>
     </message>
     <message>
         <source>undo last move</source>
-        <translation type="vanished">annuler</translation>
+        <translation>annuler</translation>
     </message>
     <message>
         <source>restart</source>
-        <translation type="vanished">recommencer</translation>
+        <translation>recommencer</translation>
     </message>
     <message>
         <source>best times</source>
-        <translation type="vanished">records</translation>
+        <translation>records</translation>
     </message>
     <message>
         <source>options</source>
-        <translation type="vanished">options</translation>
+        <translation>options</translation>
     </message>
     <message>
         <source>help</source>
-        <translation type="vanished">aide</translation>
+        <translation>aide</translation>
     </message>
     <message>
         <source>exit</source>
-        <translation type="vanished">quitter</translation>
+        <translation>quitter</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="vanished">Réduire</translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Peg %1</source>
-        <translation type="vanished">Pion %1</translation>
+        <translation>Pion %1</translation>
     </message>
     <message>
         <source>Hole %1</source>
-        <translation type="vanished">Trou %1</translation>
+        <translation>Trou %1</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="vanished">sélectionné</translation>
+        <translation>sélectionné</translation>
     </message>
     <message>
         <source>can be jumped into</source>
-        <translation type="vanished">destination possible</translation>
+        <translation>destination possible</translation>
     </message>
 </context>
 <context>
     <name>trelk::Menu</name>
     <message>
         <source>Choose your starting position</source>
-        <translation type="vanished">Choisissez le trou de départ</translation>
+        <translation>Choisissez le trou de départ</translation>
     </message>
     <message>
         <source>Start with hole %1 empty</source>
-        <translation type="vanished">Commencer avec le trou %1 vide</translation>
+        <translation>Commencer avec le trou %1 vide</translation>
     </message>
 </context>
 <context>
     <name>trelk::Message</name>
     <message>
         <source>Quit?</source>
-        <translation type="vanished">Quitter&#xa0;?</translation>
+        <translation>Quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="vanished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="vanished">Non</translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>trelk::Nameme</name>
     <message>
         <source>Your name</source>
-        <translation type="vanished">Votre nom</translation>
+        <translation>Votre nom</translation>
     </message>
     <message>
         <source>Your name...</source>
-        <translation type="vanished">Votre nom...</translation>
+        <translation>Votre nom...</translation>
     </message>
     <message>
         <source>and hit enter.</source>
-        <translation type="vanished">puis Entrée.</translation>
+        <translation>puis Entrée.</translation>
     </message>
 </context>
 <context>
     <name>trelk::Options</name>
     <message>
         <source>Red</source>
-        <translation type="vanished">Rouge</translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="vanished">Orange</translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="vanished">Violet</translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="vanished">Bleu</translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="vanished">Vert</translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Sounds are</source>
-        <translation type="vanished">Sons&#xa0;:</translation>
+        <translation>Sons&#xa0;:</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="vanished">Sons</translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>Legal Move Indicators are</source>
-        <translation type="vanished">Repères de saut&#xa0;:</translation>
+        <translation>Repères de saut&#xa0;:</translation>
     </message>
     <message>
         <source>Legal Move Indicators</source>
-        <translation type="vanished">Repères de saut</translation>
+        <translation>Repères de saut</translation>
     </message>
     <message>
         <source>Peg Identifiers are</source>
-        <translation type="vanished">Numéros&#xa0;:</translation>
+        <translation>Numéros&#xa0;:</translation>
     </message>
     <message>
         <source>Peg Identifiers</source>
-        <translation type="vanished">Numéros</translation>
+        <translation>Numéros</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="vanished">Options</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Change peg color...</source>
-        <translation type="vanished">Couleur des pions...</translation>
+        <translation>Couleur des pions...</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="vanished">oui</translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>Change player name</source>
-        <translation type="vanished">Changer de nom</translation>
+        <translation>Changer de nom</translation>
     </message>
     <message>
         <source>Choose new start position</source>
-        <translation type="vanished">Choisir le trou de départ</translation>
+        <translation>Choisir le trou de départ</translation>
     </message>
     <message>
         <source>About Trelk</source>
-        <translation type="vanished">À propos de Trelk</translation>
+        <translation>À propos de Trelk</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="vanished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="vanished">non</translation>
+        <translation>non</translation>
     </message>
 </context>
 </TS>
