@@ -13,6 +13,7 @@ cd "$(dirname "$0")"
 play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland libgl-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libcanberra-dev libcanberra-pulse
   fonts-liberation
 )

@@ -101,17 +101,19 @@ Places settlePlaces(const fs::path& programDir, const fs::path& dataDir, const W
   if (dataError == 0) dataError = probe(dataDir);
   if (dataError == 0) {
     if (apart) copyIfMissing(iniPath(programDir), iniPath(dataDir));
-    return {dataDir, ""};
+    return {dataDir, "", {}};
   }
 
-  Places places{dataDir, "trelk: settings, best times and moves will not be saved: cannot write in "};
+  Places places{dataDir, "trelk: settings, best times and moves will not be saved: cannot write in ", {}};
   if (apart) {
     const int programError = probe(programDir);
-    if (programError == 0) return {programDir, ""};
+    if (programError == 0) return {programDir, "", {}};
     places.problem += reason(programDir, programError) + " nor in ";
+    places.unwritable.emplace_back(programDir, programError);
     if (missing(iniPath(dataDir)) && !missing(iniPath(programDir))) places.dataDir = programDir;
   }
   places.problem += reason(dataDir, dataError);
+  places.unwritable.emplace_back(dataDir, dataError);
   return places;
 }
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/types.h>
 
 namespace trelk {
@@ -40,6 +42,9 @@ using WritableProbe = std::function<int(const std::filesystem::path&)>;
 struct Places {
   std::filesystem::path dataDir;  // where trelk.ini and moves.txt are read and written
   std::string problem;            // one line for stderr when nowhere is writable; else ""
+  // The facts behind `problem`, for a caller that words it itself: each directory tried, in
+  // order, and the errno that stopped it; empty when a directory was writable.
+  std::vector<std::pair<std::filesystem::path, int>> unwritable;
 };
 
 // Settles the player's files at program start. `dataDir` is where the environment put them:

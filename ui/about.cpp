@@ -13,7 +13,7 @@
 
 namespace trelk {
 
-About::About(App& app) : PictureWindow("about", QStringLiteral("About Trelk"), layout::about::kSize), app_(app) {
+About::About(App& app) : PictureWindow("about", tr("About Trelk"), layout::about::kSize), app_(app) {
   setPicture(art::kAbout);
   // The panel's lines; the name is the same in every language.
   namespace about = layout::about;
@@ -24,11 +24,11 @@ About::About(App& app) : PictureWindow("about", QStringLiteral("About Trelk"), l
   addCaption(QStringLiteral("\u00a9 " TRELK_COPYRIGHT "  \u2022  ") + tr("click to go back"), kPanelCopyright,
              about::kCopyright);
   auto* panel = new ClickSpot(this, QStringLiteral("Label1"), twipRect(layout::about::kPanel));
-  panel->setAccessibleName(QStringLiteral("Back to options"));
+  panel->setAccessibleName(tr("Back to options"));
   connect(panel, &ClickSpot::clicked, &app, &App::aboutClosed);
   // What the panel's picture says, for screen readers.
   const QRect lines = twipRect(layout::about::kPanel);
-  addReadableText(this, "Version", QStringLiteral("Version " TRELK_VERSION), lines);
+  addReadableText(this, "Version", tr("Version %1").arg(QStringLiteral(TRELK_VERSION)), lines);
   addReadableText(this, "Copyright", QStringLiteral("\u00a9 " TRELK_COPYRIGHT), lines);
   takeFocusByTab(panel);
   setFirstFocus(panel);

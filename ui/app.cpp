@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTime>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "besttimes/besttimes.h"
@@ -45,6 +46,14 @@ QByteArray preferredPlatform(const QByteArray& chosen, const QByteArray& display
 
 bool canWriteIn(const QString& dir) { return whyNotWritable(toPath(dir)) == 0; }
 
+QString nothingSavedLine(const Places& places) {
+  QStringList dirs;
+  for (const auto& [dir, error] : places.unwritable)
+    dirs << App::tr("%1 (%2)").arg(QString::fromStdString(dir.string()), QString::fromLocal8Bit(std::strerror(error)));
+  return App::tr("trelk: settings, best times and moves will not be saved: cannot write in %1")
+      .arg(dirs.join(App::tr(" nor in ")));
+}
+
 Environment systemEnvironment(const QString& programDir, const std::function<bool(const QString&)>& mayWrite) {
   Environment env;
   env.programDir = programDir;
@@ -56,6 +65,7 @@ Environment systemEnvironment(const QString& programDir, const std::function<boo
   static MessageBoxes boxes;
   env.dialogs = &boxes;
   env.transientDialogs = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  // LANGUAGE first, then LC_ALL, LC_MESSAGES or LANG.
   env.languages = QLocale::system().uiLanguages();
   return env;
 }
@@ -112,11 +122,11 @@ void App::unloadBoard() {
   unload(main_);
 }
 
-void App::reportUnwritten(const char* what) {
+void App::reportUnwritten(const QString& what) {
   const std::string why = ini_.takeProblem();
   // Told at the start that nothing will be saved, the player needs no word of each write.
   if (why.empty() || nothingSaved_) return;
-  std::string line = std::string("trelk: ") + what + ": " + why;
+  std::string line = tr("trelk: %1: %2").arg(what, QString::fromStdString(why)).toStdString();
   if (line == reported_) return;
   std::fprintf(stderr, "%s\n", line.c_str());
   reported_ = std::move(line);
@@ -125,7 +135,7 @@ void App::reportUnwritten(const char* what) {
 void App::start() {
   const Places places = settlePlaces(toPath(env_.programDir), toPath(env_.dataDir));
   nothingSaved_ = !places.problem.empty();
-  if (nothingSaved_) std::fprintf(stderr, "%s\n", places.problem.c_str());
+  if (nothingSaved_) std::fprintf(stderr, "%s\n", qPrintable(nothingSavedLine(places)));
   env_.dataDir = QString::fromStdString(places.dataDir.string());
   moveLog_.setDir(places.dataDir);
   show(title_);
@@ -149,7 +159,7 @@ void App::nameClosed() {
 
 void App::nameEntered(const QString& text) {
   const std::string name = setplayername(ini_, settings_, text.toStdString());
-  reportUnwritten("the name will not be saved");
+  reportUnwritten(tr("the name will not be saved"));
   if (nameme_) nameme_->showName(QString::fromStdString(name));
   if (nameme_) nameme_->hide();
   // Renamed from the options window, the player goes back there, not to a new start.
@@ -249,14 +259,14 @@ void App::bestTimesClosed() {
 }
 
 void App::clearBestTimes() {
-  if (!clearbesttimes(ini_)) reportUnwritten("the best times were not cleared");
+  if (!clearbesttimes(ini_)) reportUnwritten(tr("the best times were not cleared"));
   // An empty table when the file kept its times would be a lie.
   if (hiscore_) hiscore_->showFile();
 }
 
 void App::optionsClosed() {
   writesettings(ini_, settings_);
-  reportUnwritten("the settings will not be saved");
+  reportUnwritten(tr("the settings will not be saved"));
   if (options_) options_->hide();
   show(main_);
   unload(options_);
@@ -269,7 +279,7 @@ void App::openAbout() {
 }
 
 void App::chooseNewStart() {
-  const QString text = QStringLiteral("This will reset your current game.\n\nContinue?");
+  const QString text = tr("This will reset your current game.\n\nContinue?");
   if (!env_.dialogs->askYesNo(options_, QStringLiteral("TAMBLO!'s Trelk"), text)) return;
   show(menu_);
   if (options_) options_->hide();
@@ -317,7 +327,7 @@ void App::won() {
   const std::string& elapsed = game_.clock().elapsed;
   trace(elapsed.empty() ? "won untimed" : "won timed");
   const int rank = elapsed.empty() ? 0 : savebesttime(ini_, elapsed, settings_.playername, env_.today().toStdString());
-  if (!elapsed.empty()) reportUnwritten("the best time will not be saved");
+  if (!elapsed.empty()) reportUnwritten(tr("the best time will not be saved"));
   show(hiscore_);
   if (rank > 0) hiscore_->setBold(rank);
 }

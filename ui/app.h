@@ -55,6 +55,11 @@ struct Environment {
 // bits are no answer for root, nor on every file system.
 bool canWriteIn(const QString& dir);
 
+struct Places;
+// The line said on stderr when the player's files can be written nowhere, in the player's
+// language: each directory tried and why it failed.
+QString nothingSavedLine(const Places& places);
+
 // The real clock, calendar, sound, message boxes and platform. The player's files stay beside the
 // program when `mayWrite` says the game can write there, else they go to the per-user data
 // directory (QStandardPaths::AppDataLocation), which App::start creates.
@@ -145,7 +150,7 @@ class App : public QObject {
   void unloadBoard();
   // Says on stderr, in one line, that `what` failed and why, when the settings file could not
   // be written; the same line is not said twice in a row.
-  void reportUnwritten(const char* what);
+  void reportUnwritten(const QString& what);
 
   // The ends of a game lead on to other windows.
   void stuck();

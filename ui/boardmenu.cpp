@@ -26,16 +26,16 @@ BoardMenu::BoardMenu(Main& board, App& app) : QMenu(&board) {
     bool enabled;
   };
   const Item items[] = {
-      {"hintAction", "Hint", [&board] { board.hint(); }, app.game().canHint()},
-      {"undoAction", "Undo last move", [&board] { board.undo(); }, app.game().canUndo()},
-      {"restartAction", "Restart", [&app] { app.restart(); }, true},
-      {"bestTimesAction", "Best times", [&app] { app.openBestTimes(); }, true},
-      {"optionsAction", "Options", [&app] { app.openOptions(); }, true},
-      {"helpAction", "Help", [&app] { app.openHelp(); }, true},
-      {"exitAction", "Exit", [&app] { app.askQuit(); }, true},
+      {"hintAction", QT_TR_NOOP("Hint"), [&board] { board.hint(); }, app.game().canHint()},
+      {"undoAction", QT_TR_NOOP("Undo last move"), [&board] { board.undo(); }, app.game().canUndo()},
+      {"restartAction", QT_TR_NOOP("Restart"), [&app] { app.restart(); }, true},
+      {"bestTimesAction", QT_TR_NOOP("Best times"), [&app] { app.openBestTimes(); }, true},
+      {"optionsAction", QT_TR_NOOP("Options"), [&app] { app.openOptions(); }, true},
+      {"helpAction", QT_TR_NOOP("Help"), [&app] { app.openHelp(); }, true},
+      {"exitAction", QT_TR_NOOP("Exit"), [&app] { app.askQuit(); }, true},
   };
   for (const Item& item : items) {
-    QAction* action = addAction(QString::fromLatin1(item.text));
+    QAction* action = addAction(tr(item.text));
     action->setObjectName(QString::fromLatin1(item.name));
     action->setEnabled(item.enabled);
     // A screen reader's press triggers the item without the menu's own click, which would
@@ -61,7 +61,7 @@ void reportHint(App& app, QWidget* board, const Hint& hint) {
     }
     case Hint::Result::NoWin:
       trace("hint none");
-      app.env().dialogs->inform(board, QStringLiteral("Hint"), QStringLiteral("No win from here. Undo or restart."));
+      app.env().dialogs->inform(board, BoardMenu::tr("Hint"), BoardMenu::tr("No win from here. Undo or restart."));
       break;
     case Hint::Result::Ignored:
       trace("hint ignored");

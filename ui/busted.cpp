@@ -11,16 +11,16 @@ namespace trelk {
 
 namespace busted = layout::busted;
 
-Busted::Busted(App& app) : PictureWindow("busted", QStringLiteral("Restart?"), busted::kSize) {
-  const QString question = QStringLiteral("You can't really do much more from here...restart?");
+Busted::Busted(App& app) : PictureWindow("busted", tr("Restart?"), busted::kSize) {
+  const QString question = tr("You can't really do much more from here...restart?");
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
   hideFromScreenReaders(addLabel(this, {"Label1", question, busted::kQuestionShadow, 12, true, kBlack, false, centred, true}));
   addLabel(this, {"Label2", question, busted::kQuestion, 12, true, kWhite, false, centred, true});
   const std::vector<ActionLabel*> answers = addFlowActions(*this, app,
-                 {{{{"Label4", "Yes", busted::kYes.white, 12, true, kWhite, true, centred}, "Label3",
+                 {{{{"Label4", tr("Yes"), busted::kYes.white, 12, true, kWhite, true, centred}, "Label3",
                     busted::kYes.shadow},
                    &App::stuckYes},
-                  {{{"Label5", "No", busted::kNo.white, 12, true, kWhite, true, centred}, "Label6",
+                  {{{"Label5", tr("No"), busted::kNo.white, 12, true, kWhite, true, centred}, "Label6",
                     busted::kNo.shadow},
                    &App::stuckNo}});
   // As the quit confirmation: a keyboard player meets this one too.

@@ -31,7 +31,7 @@ QString helpFileName(const QStringList& languages, const QString& dir) {
   return english;
 }
 
-Help::Help(App& app) : PictureWindow("help", QStringLiteral("Help"), help::kSize), app_(app) {
+Help::Help(App& app) : PictureWindow("help", tr("Help"), help::kSize), app_(app) {
   setPicture(art::kHelp);
   richTextBox1_ = new QTextBrowser(this);
   richTextBox1_->setObjectName("RichTextBox1");
@@ -40,7 +40,7 @@ Help::Help(App& app) : PictureWindow("help", QStringLiteral("Help"), help::kSize
   richTextBox1_->setOpenLinks(false);
   // A screen reader reads the text by its caret, so the text holds the keyboard and its caret
   // moves with the arrows; Esc still reaches the window.
-  richTextBox1_->setAccessibleName(QStringLiteral("Help text"));
+  richTextBox1_->setAccessibleName(tr("Help text"));
   richTextBox1_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   richTextBox1_->setFocusPolicy(Qt::StrongFocus);
   richTextBox1_->setAttribute(Qt::WA_TranslucentBackground);
@@ -57,7 +57,7 @@ Help::Help(App& app) : PictureWindow("help", QStringLiteral("Help"), help::kSize
   setFirstFocus(richTextBox1_);
   richTextBox1_->installEventFilter(this);
   addFlowActions(*this, app,
-                 {{{{"Label2", "Close", help::kClose.white, 9.75, true, kWhite}, "Label1", help::kClose.shadow},
+                 {{{{"Label2", tr("Close"), help::kClose.white, 9.75, true, kWhite}, "Label1", help::kClose.shadow},
                    &App::helpClosed}});
   addKeys({{Qt::Key_Escape, [&app] { app.helpClosed(); }}});
   connect(this, &PictureWindow::closeRequested, &app, &App::helpClosed);

@@ -12,11 +12,11 @@ namespace trelk {
 
 namespace hiscore = layout::hiscore;
 
-Hiscore::Hiscore(App& app) : PictureWindow("hiscore", QStringLiteral("Best Times"), hiscore::kSize), app_(app) {
+Hiscore::Hiscore(App& app) : PictureWindow("hiscore", tr("Best Times"), hiscore::kSize), app_(app) {
   setPicture(art::kHiscore);
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-  hideFromScreenReaders(addLabel(this, {"Label1", "Best Times", hiscore::kHeadingShadow, 15.75, true, kBlack, true, centred}));
-  addLabel(this, {"Label2", "Best Times", hiscore::kHeading, 15.75, true, kWhite, true, centred});
+  hideFromScreenReaders(addLabel(this, {"Label1", tr("Best Times"), hiscore::kHeadingShadow, 15.75, true, kBlack, true, centred}));
+  addLabel(this, {"Label2", tr("Best Times"), hiscore::kHeading, 15.75, true, kWhite, true, centred});
   const LabelRow ranks[] = {
       {"first", "", hiscore::kRanks[0], 11.25, false, kNavy, true, centred},
       {"second", "", hiscore::kRanks[1], 9.75, false, kNavy, true, centred},
@@ -26,10 +26,10 @@ Hiscore::Hiscore(App& app) : PictureWindow("hiscore", QStringLiteral("Best Times
   };
   for (std::size_t i = 0; i < ranks_.size(); ++i) ranks_[i] = addLabel(this, ranks[i]);
   const std::vector<ActionLabel*> actions = addFlowActions(*this, app,
-                 {{{{"Label15", "Clear", hiscore::kClear.white, 11.25, true, kWhite, true, centred}, "Label16",
+                 {{{{"Label15", tr("Clear"), hiscore::kClear.white, 11.25, true, kWhite, true, centred}, "Label16",
                     hiscore::kClear.shadow},
                    &App::clearBestTimes},
-                  {{{"Label14", "Close", hiscore::kClose.white, 11.25, true, kWhite, true, centred}, "Label13",
+                  {{{"Label14", tr("Close"), hiscore::kClose.white, 11.25, true, kWhite, true, centred}, "Label13",
                     hiscore::kClose.shadow},
                    &App::bestTimesClosed}});
   for (ActionLabel* action : actions) takeFocusByTab(action);

@@ -54,7 +54,7 @@ Main::Main(App& app)
 
   moveList_ = new QListWidget(this);
   moveList_->setObjectName("List1");
-  moveList_->setAccessibleName(QStringLiteral("Moves"));
+  moveList_->setAccessibleName(tr("Moves"));
   moveList_->setGeometry(twipRect(board::kMoveList));
   moveList_->setFont(arial(9.75, true));
   moveList_->setFrameShape(QFrame::NoFrame);
@@ -85,23 +85,23 @@ Main::Main(App& app)
   clock->setAccessibleRole(QAccessible::StaticText);
   connect(clock, &ActionLabel::clicked, this, &Main::widen);
 
-  connect(addAction({{"Label12", "undo last move", board::kUndo.white, 9.75, true, kWhite}, "Label13",
+  connect(addAction({{"Label12", tr("undo last move"), board::kUndo.white, 9.75, true, kWhite}, "Label13",
                      board::kUndo.shadow}),
           &ActionLabel::clicked, this, &Main::undo);
   addFlowActions(
       *this, app,
-      {{{{"Label9", "restart", board::kRestart.white, 9.75, true, kWhite}, "Label10", board::kRestart.shadow},
+      {{{{"Label9", tr("restart"), board::kRestart.white, 9.75, true, kWhite}, "Label10", board::kRestart.shadow},
         &App::restart},
-       {{{"Label7", "best times", board::kBestTimes.white, 9.75, true, kWhite}, "Label8", board::kBestTimes.shadow},
+       {{{"Label7", tr("best times"), board::kBestTimes.white, 9.75, true, kWhite}, "Label8", board::kBestTimes.shadow},
         &App::openBestTimes},
-       {{{"Label5", "options", board::kOptions.white, 9.75, true, kWhite}, "Label6", board::kOptions.shadow},
+       {{{"Label5", tr("options"), board::kOptions.white, 9.75, true, kWhite}, "Label6", board::kOptions.shadow},
         &App::openOptions},
-       {{{"Label3", "help", board::kHelp.white, 9.75, true, kWhite}, "Label4", board::kHelp.shadow}, &App::openHelp},
-       {{{"Label2", "exit", board::kExit.white, 9.75, true, kWhite}, "Label1", board::kExit.shadow}, &App::askQuit}});
+       {{{"Label3", tr("help"), board::kHelp.white, 9.75, true, kWhite}, "Label4", board::kHelp.shadow}, &App::openHelp},
+       {{{"Label2", tr("exit"), board::kExit.white, 9.75, true, kWhite}, "Label1", board::kExit.shadow}, &App::askQuit}});
 
   auto* minimise = new ClickSpot(this, QStringLiteral("Label15"), twipRect(board::kMinimise));
-  minimise->setToolTip(QStringLiteral("Minimize"));
-  minimise->setAccessibleName(QStringLiteral("Minimize"));
+  minimise->setToolTip(tr("Minimize"));
+  minimise->setAccessibleName(tr("Minimize"));
   connect(minimise, &ClickSpot::clicked, this, &QWidget::showMinimized);
   auto* clockSpot = new ClickSpot(this, QStringLiteral("Label11"), twipRect(board::kClockSwitch));
   hideFromScreenReaders(clockSpot);
@@ -173,9 +173,9 @@ bool Main::showLook(int hole, HoleLook look) {
   shown = look;
   // A screen reader names the hole as the hover label does.
   const bool peg = look == HoleLook::Peg || look == HoleLook::Selected;
-  box->setAccessibleName((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
-  box->setAccessibleDescription(look == HoleLook::Selected ? QStringLiteral("selected")
-                                : look == HoleLook::Target ? QStringLiteral("can be jumped into")
+  box->setAccessibleName((peg ? tr("Peg %1") : tr("Hole %1")).arg(hole + 1));
+  box->setAccessibleDescription(look == HoleLook::Selected ? tr("selected")
+                                : look == HoleLook::Target ? tr("can be jumped into")
                                                            : QString());
   if (box->picture() == pictureOf(look)) return false;
   box->setPicture(pictureOf(look));
@@ -277,7 +277,7 @@ void Main::hover(int hole) {
     return;
   }
   const bool peg = app_.game().play().holes[hole];
-  holes_[static_cast<std::size_t>(hole)]->setToolTip((peg ? QStringLiteral("Peg %1") : QStringLiteral("Hole %1")).arg(hole + 1));
+  holes_[static_cast<std::size_t>(hole)]->setToolTip((peg ? tr("Peg %1") : tr("Hole %1")).arg(hole + 1));
 }
 
 void Main::selectLine(int index) {

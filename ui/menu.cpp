@@ -10,13 +10,13 @@
 
 namespace trelk {
 
-Menu::Menu(App& app) : PictureWindow("menu", QStringLiteral("Choose your starting position"), layout::menu::kSize), app_(app) {
+Menu::Menu(App& app) : PictureWindow("menu", tr("Choose your starting position"), layout::menu::kSize), app_(app) {
   setPicture(art::kMenu);
   addCaption(tr("Choose your\nstarting position"), kPlaqueCaption, layout::menu::kCaption);
   for (int i = 0; i < 15; ++i) {
     auto* spot = new ClickSpot(this, QStringLiteral("Label1(%1)").arg(i),
                                twipRect(layout::menu::kSpots[static_cast<std::size_t>(i)]));
-    spot->setAccessibleName(QStringLiteral("Start with hole %1 empty").arg(i + 1));
+    spot->setAccessibleName(tr("Start with hole %1 empty").arg(i + 1));
     spot->setRingable(true);
     spots_[static_cast<std::size_t>(i)] = spot;
     connect(spot, &ClickSpot::clicked, this, [this, i] { app_.startChosen(i); });

@@ -10,16 +10,16 @@ namespace trelk {
 
 namespace message = layout::message;
 
-Message::Message(App& app) : PictureWindow("message", QStringLiteral("Quit?"), message::kSize) {
+Message::Message(App& app) : PictureWindow("message", tr("Quit?"), message::kSize) {
   setPicture(art::kMessage);
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-  addShadowed(this, {"Label2", "Quit?", message::kQuestion.white, 14.25, true, kWhite, true, centred}, "Label1",
+  addShadowed(this, {"Label2", tr("Quit?"), message::kQuestion.white, 14.25, true, kWhite, true, centred}, "Label1",
               message::kQuestion.shadow);
   const std::vector<ActionLabel*> answers = addFlowActions(*this, app,
-                 {{{{"Label4", "Yes", message::kYes.white, 14.25, true, kWhite, true, centred}, "Label3",
+                 {{{{"Label4", tr("Yes"), message::kYes.white, 14.25, true, kWhite, true, centred}, "Label3",
                     message::kYes.shadow},
                    &App::quitYes},
-                  {{{"Label6", "No", message::kNo.white, 14.25, true, kWhite, true, centred}, "Label5",
+                  {{{"Label6", tr("No"), message::kNo.white, 14.25, true, kWhite, true, centred}, "Label5",
                     message::kNo.shadow},
                    &App::quitNo}});
   for (ActionLabel* answer : answers) takeFocusByTab(answer);

@@ -30,11 +30,11 @@ struct Colour {
 };
 
 const Colour kColours[] = {
-    {"Image1", "Red", "Label17"},
-    {"Image2", "Orange", "Label18"},
-    {"Image3", "Purple", "Label19"},
-    {"Image4", "Blue", "Label20"},
-    {"Image5", "Green", "Label21"},
+    {"Image1", QT_TRANSLATE_NOOP("trelk::Options", "Red"), "Label17"},
+    {"Image2", QT_TRANSLATE_NOOP("trelk::Options", "Orange"), "Label18"},
+    {"Image3", QT_TRANSLATE_NOOP("trelk::Options", "Purple"), "Label19"},
+    {"Image4", QT_TRANSLATE_NOOP("trelk::Options", "Blue"), "Label20"},
+    {"Image5", QT_TRANSLATE_NOOP("trelk::Options", "Green"), "Label21"},
 };
 
 // In the order of options::kSwitches: each shows and turns its setting.
@@ -42,15 +42,18 @@ struct Switch {
   const char* caption;
   const char* captionShadow;
   const char* text;
+  const char* heard;  // what a screen reader calls the switch
   const char* onOff;
   const char* onOffShadow;
   bool Settings::*setting;
 };
 
 const Switch kSwitches[] = {
-    {"Label4", "Label3", "Sounds are", "Label6", "Label5", &Settings::sounds},
-    {"Label11", "Label12", "Legal Move Indicators are", "Label13", "Label14", &Settings::indicators},
-    {"Label24", "Label25", "Peg Identifiers are", "Label26", "Label27", &Settings::identifiers},
+    {"Label4", "Label3", QT_TRANSLATE_NOOP("trelk::Options", "Sounds are"), QT_TRANSLATE_NOOP("trelk::Options", "Sounds"), "Label6", "Label5", &Settings::sounds},
+    {"Label11", "Label12", QT_TRANSLATE_NOOP("trelk::Options", "Legal Move Indicators are"),
+     QT_TRANSLATE_NOOP("trelk::Options", "Legal Move Indicators"), "Label13", "Label14", &Settings::indicators},
+    {"Label24", "Label25", QT_TRANSLATE_NOOP("trelk::Options", "Peg Identifiers are"),
+     QT_TRANSLATE_NOOP("trelk::Options", "Peg Identifiers"), "Label26", "Label27", &Settings::identifiers},
 };
 
 // A picture that takes clicks: the five colour choices. With the focus, an arrow key calls
@@ -84,9 +87,9 @@ class PictureSpot : public ClickSpot {
 
 }  // namespace
 
-Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"), options::kSize), app_(app) {
+Options::Options(App& app) : PictureWindow("options", tr("Options"), options::kSize), app_(app) {
   setPicture(art::kOptions);
-  addShadowed(this, {"Label2", "Change peg color...", options::kColourHeading.white, 9.75, true, kWhite}, "Label1",
+  addShadowed(this, {"Label2", tr("Change peg color..."), options::kColourHeading.white, 9.75, true, kWhite}, "Label1",
               options::kColourHeading.shadow);
 
   for (int n = 1; n <= 5; ++n) {
@@ -94,16 +97,16 @@ Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"),
     const options::Colour& place = options::kColours[static_cast<std::size_t>(n - 1)];
     const catalogue::PegColour& peg = catalogue::pegColour(n);
     auto* image = new PictureSpot(this, c.image, twipRect(place.cup), art::plainPeg(n));
-    image->setAccessibleName(QString::fromLatin1(c.text));
+    image->setAccessibleName(tr(c.text));
     takeFocusByTab(image);
     // Along the row of cups, round from the last to the first.
     image->step = [this, n](int by) { colours_[static_cast<std::size_t>((n - 1 + by + 5) % 5)]->setFocus(Qt::TabFocusReason); };
     colours_[static_cast<std::size_t>(n - 1)] = image;
     connect(image, &ClickSpot::clicked, this, [this, n] { chooseColour(n); });
     // The black name is the coloured one's shadow; the picture carries the name.
-    hideFromScreenReaders(addLabel(this, {c.black, c.text, place.name.shadowRect(), 9, true, kBlack}));
+    hideFromScreenReaders(addLabel(this, {c.black, tr(c.text), place.name.shadowRect(), 9, true, kBlack}));
     colourNames_[static_cast<std::size_t>(n - 1)] =
-        addLabel(this, {peg.name, c.text, place.name.white, 9, true, QColor(peg.label.red, peg.label.green, peg.label.blue)});
+        addLabel(this, {peg.name, tr(c.text), place.name.white, 9, true, QColor(peg.label.red, peg.label.green, peg.label.blue)});
     // A reader hears the chosen colour as the checked one of the five, not as a caption.
     hideFromScreenReaders(colourNames_[static_cast<std::size_t>(n - 1)]);
     colourSpots_[static_cast<std::size_t>(n - 1)] = image;
@@ -112,13 +115,13 @@ Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"),
   for (std::size_t i = 0; i < std::size(kSwitches); ++i) {
     const Switch& s = kSwitches[i];
     const options::Switch& place = options::kSwitches[i];
-    addShadowed(this, {s.caption, s.text, place.caption.white, 9.75, true, kWhite}, s.captionShadow,
+    addShadowed(this, {s.caption, tr(s.text), place.caption.white, 9.75, true, kWhite}, s.captionShadow,
                 place.caption.shadow);
-    ActionLabel* onOff = addShadowedClick(this, {s.onOff, "On", place.onOff.white, 14.25, true, kWhite},
+    ActionLabel* onOff = addShadowedClick(this, {s.onOff, tr("On"), place.onOff.white, 14.25, true, kWhite},
                                           s.onOffShadow, place.onOff.shadow);
     onOff->setAccessibleRole(QAccessible::CheckBox);
     // Heard as "Sounds", checked or not.
-    onOff->setAccessibleName(QString::fromLatin1(s.text).chopped(4));
+    onOff->setAccessibleName(tr(s.heard));
     takeFocusByTab(onOff);
     switches_[i] = onOff;
     connect(onOff, &ActionLabel::clicked, this, [this, setting = s.setting] {
@@ -130,15 +133,15 @@ Options::Options(App& app) : PictureWindow("options", QStringLiteral("Options"),
 
   const std::vector<ActionLabel*> actions = addFlowActions(
       *this, app,
-      {{{{"Label22", "Change player name", options::kChangeName.white, 9.75, true, kWhite}, "Label23",
+      {{{{"Label22", tr("Change player name"), options::kChangeName.white, 9.75, true, kWhite}, "Label23",
          options::kChangeName.shadow},
         &App::changeName},
-       {{{"Label9", "Choose new start position", options::kNewStart.white, 9.75, true, kWhite}, "Label10",
+       {{{"Label9", tr("Choose new start position"), options::kNewStart.white, 9.75, true, kWhite}, "Label10",
          options::kNewStart.shadow},
         &App::chooseNewStart},
-       {{{"Label15", "About Trelk", options::kAbout.white, 9.75, true, kWhite}, "Label16", options::kAbout.shadow},
+       {{{"Label15", tr("About Trelk"), options::kAbout.white, 9.75, true, kWhite}, "Label16", options::kAbout.shadow},
         &App::openAbout},
-       {{{"Label8", "Close", options::kClose.white, 9.75, true, kWhite}, "Label7", options::kClose.shadow},
+       {{{"Label8", tr("Close"), options::kClose.white, 9.75, true, kWhite}, "Label7", options::kClose.shadow},
         &App::optionsClosed}});
   for (ActionLabel* action : actions) takeFocusByTab(action);
   addKeys({{Qt::Key_Escape, [&app] { app.optionsClosed(); }}});
@@ -171,7 +174,7 @@ void Options::showColour(int colour) {
 void Options::showSwitches() {
   for (std::size_t i = 0; i < switches_.size(); ++i) {
     const bool on = app_.settings().*kSwitches[i].setting;
-    setCaption(switches_[i], on ? "On" : "Off");
+    setCaption(switches_[i], on ? tr("On") : tr("Off"));
     switches_[i]->setChecked(on);
   }
 }

@@ -14,6 +14,7 @@
 #include "catalogue/catalogue.h"
 #include "ui/app.h"
 #include "ui/commandline.h"
+#include "ui/language.h"
 #include "ui/singleinstance.h"
 #include "ui/trace.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   // through "Quit?".
   QApplication::setQuitOnLastWindowClosed(false);
   trelk::Environment env = trelk::systemEnvironment(QApplication::applicationDirPath());
+  trelk::useLanguage(env.languages);
 
   const std::filesystem::path privateDir = trelk::privateRuntimeDir(trelk::systemRuntimeRoots(), ::geteuid());
   trelk::SingleInstance instance(QDir(env.dataDir).filePath(QStringLiteral("trelk.ini")),
