@@ -13,9 +13,48 @@ namespace {
 
 const char* const kAutoSize = "trelkAutoSize";
 const char* const kShadow = "trelkShadow";
+const char* const kBox = "trelkBox";
+const char* const kPoints = "trelkPoints";
+const char* const kWrap = "trelkWrap";
+
+// Whether `text`, drawn in `font` as `label` draws it (wrapped at the box's width when `wrap`),
+// lies inside a box of `size`: a word wider than the box is never inside.
+bool textFits(const QLabel* label, const QFont& font, bool wrap, const QString& text, QSize size) {
+  int flags = int(label->alignment());
+  if (wrap) flags |= Qt::TextWordWrap;
+  const QRect need = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), size), flags, text);
+  return need.width() <= size.width() && need.height() <= size.height();
+}
+
+// The label's font and wrap as the window's design gives them, or, for a text that does not fit
+// its box so, the rule: a second line where the box holds two, else a smaller size down to
+// kFloorPoints. A text that fits keeps the design's look exactly.
+void chooseLook(QLabel* label) {
+  const QVariant boxValue = label->property(kBox);
+  if (!boxValue.isValid()) return;
+  const QRect box = boxValue.toRect();
+  QFont font = label->font();
+  font.setPointSizeF(label->property(kPoints).toDouble());
+  bool wrap = label->property(kWrap).toBool();
+  const QString text = label->text();
+  if (!textFits(label, font, wrap, text, box.size())) {
+    const bool twoLines = text.contains(QLatin1Char(' ')) || text.contains(QLatin1Char('\n'));
+    if (twoLines && QFontMetrics(font).lineSpacing() * 2 <= box.height()) wrap = true;
+    while (!textFits(label, font, wrap, text, box.size()) && font.pointSizeF() - kPointStep >= kFloorPoints - 1e-9) {
+      font.setPointSizeF(font.pointSizeF() - kPointStep);
+      if (!wrap && twoLines && QFontMetrics(font).lineSpacing() * 2 <= box.height()) wrap = true;
+    }
+  }
+  if (label->font() != font) label->setFont(font);
+  label->setWordWrap(wrap);
+  // A text on more lines than the design's takes the whole box, whose width it was wrapped to.
+  if (wrap && !label->property(kWrap).toBool()) label->setGeometry(box);
+}
 
 void fit(QLabel* label) {
+  chooseLook(label);
   if (!label->property(kAutoSize).toBool()) return;
+  if (label->wordWrap() && !label->property(kWrap).toBool()) return;
   const QPoint centre = label->geometry().center();
   const bool centred = label->alignment() & Qt::AlignHCenter;
   label->adjustSize();
@@ -34,6 +73,9 @@ void setUp(QLabel* label, const LabelRow& row) {
   label->setAttribute(Qt::WA_NoMousePropagation);
   label->setGeometry(twipRect(row.place));
   label->setProperty(kAutoSize, row.autoSize);
+  label->setProperty(kBox, twipRect(row.place));
+  label->setProperty(kPoints, row.points);
+  label->setProperty(kWrap, row.wrap);
   setTextColour(label, row.colour);
   fit(label);
 }
@@ -54,6 +96,11 @@ void setTextColour(QLabel* label, const QColor& colour) {
 }
 
 QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+QRect labelBox(const QLabel* label) {
+  const QVariant box = label->property(kBox);
+  return box.isValid() ? box.toRect() : label->geometry();
+}
 
 QLabel* addLabel(QWidget* parent, const LabelRow& row) {
   auto* label = new QLabel(parent);

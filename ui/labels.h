@@ -32,8 +32,23 @@ struct LabelRow {
 };
 
 QFont arial(double points, bool bold);
+
+// The smallest point size a text may shrink to so that it fits its box: the smallest of the
+// design's sizes (8.25) less one step of the Windows point ladder (7.5 is below it), read as
+// 10 px at 96 dpi, where the bold capitals and the lower-case e, a, s of the game's font still
+// stay open.
+inline constexpr double kFloorPoints = 7.5;
+// How much a text shrinks at a time on its way to the floor.
+inline constexpr double kPointStep = 0.25;
 void setTextColour(QLabel* label, const QColor& colour);
 QColor textColour(const QLabel* label);
+
+// Every label made here keeps its row's place as its box: its text, whatever the language,
+// lies inside it. A text that does not fit at the row's size goes onto a second line where the
+// box is tall enough for two, else shrinks by kPointStep down to kFloorPoints (wrapping as soon
+// as the smaller lines fit twice); a word is never cut. A text that fits looks as the row says.
+// The box a label keeps (its geometry for a label not made here), in its window's pixels.
+QRect labelBox(const QLabel* label);
 
 // Creates a plain label from its row.
 QLabel* addLabel(QWidget* parent, const LabelRow& row);

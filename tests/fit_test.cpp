@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every word of every window fits its box in every language: the windows have fixed sizes and
+// shapes, so a longer word must wrap or shrink, never run past its box or lose letters.
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTranslator>
+#include <cstdio>
+#include <sstream>
+
+#include "tests/gui_fixture.h"
+#include "ui/language.h"
+#include "ui/twips.h"
+
+namespace trelk::test {
+namespace {
+
+struct Language {
+  const char* name;
+  // A catalogue file loaded as is (the pseudo-language, which the player can never choose), or
+  // empty for the game's own catalogue of `name`.
+  const char* file;
+  // A real language's every word must fit. The pseudo-language's 40 % is more than some boxes
+  // the design sized to their English word can take at any legible size: there a text that does
+  // not fit must at least have been shrunk to the floor, and it is listed for the wording.
+  bool strict = true;
+};
+
+// The words a label is given after its window is built, with the translation of each.
+struct LaterWords {
+  const char* window;
+  const char* label;
+  const char* context;
+  std::vector<const char*> sources;
+  // Set with setCaption, as the options' switches are; else with setText, as the countdown is.
+  bool caption;
+};
+
+const LaterWords kLaterWords[] = {
+    {"main", "Label14", "Main", {"Ready...", "Set...", "GO!"}, false},
+    {"options", "Label6", "trelk::Options", {"On", "Off"}, true},
+    {"options", "Label13", "trelk::Options", {"On", "Off"}, true},
+    {"options", "Label26", "trelk::Options", {"On", "Off"}, true},
+};
+
+// The words of a real catalogue that do not fit even with the shrinking and wrapping, waiting for
+// a shorter wording: the design sized these boxes to their English word. Each must still not
+// fit, so that a wording that now fits is taken off the list; any other word that does not
+// fit fails.
+struct Awaiting {
+  const char* language;
+  const char* where;  // window.label
+};
+const Awaiting kAwaitingWording[] = {
+    {"de", "nameme.Label1"}, {"de", "nameme.Label2"},  // "und Enter drücken."
+    {"de", "main.Label9"},   {"de", "main.Label10"},   // "Neustart"
+    {"de", "main.Label1"},   {"de", "main.Label2"},    // "Beenden"
+    {"de", "help.Label1"},   {"de", "help.Label2"},    // "Schließen"
+    {"de", "hiscore.Label15"}, {"de", "hiscore.Label16"},  // "Löschen"
+    {"de", "hiscore.Label13"}, {"de", "hiscore.Label14"},  // "Schließen"
+    {"de", "options.Label7"}, {"de", "options.Label8"},    // "Schließen"
+    {"fr", "main.Label9"},   {"fr", "main.Label10"},   // "recommencer"
+    {"fr", "main.Label1"},   {"fr", "main.Label2"},    // "quitter"
+    {"fr", "options.Label17"},                          // "Rouge"
+    {"fr", "options.Label15"}, {"fr", "options.Label16"},  // "À propos de Trelk"
+    {"es", "options.Label15"}, {"es", "options.Label16"},  // "Acerca de Trelk"
+    {"es", "options.Label17"},                          // "Rojo"
+    {"es", "main.Label3"},   {"es", "main.Label4"},    // "ayuda"
+};
+
+bool awaitsWording(const std::string& language, const std::string& where) {
+  for (const Awaiting& a : kAwaitingWording)
+    if (language == a.language && where == a.where) return true;
+  return false;
+}
+
+class Fit : public GuiTest, public testing::WithParamInterface<Language> {
+ public:
+  void SetUp() override {
+    const Language& language = GetParam();
+    if (std::string(language.name) == "en") {
+      useLanguage({});
+    } else if (*language.file) {
+      translator_ = std::make_unique<QTranslator>();
+      ASSERT_TRUE(translator_->load(QString::fromUtf8(language.file))) << language.file;
+      QCoreApplication::installTranslator(translator_.get());
+    } else {
+      ASSERT_EQ(useLanguage({QString::fromLatin1(language.name)}), QString::fromLatin1(language.name));
+    }
+    // The catalogues were once built empty and every window stayed English: a fit measured
+    // then says nothing of the language.
+    if (std::string(language.name) != "en") {
+      ASSERT_NE(QCoreApplication::translate("trelk::Options", "Close"), QStringLiteral("Close")) << "nothing translated";
+    }
+    GuiTest::SetUp();
+  }
+  void TearDown() override {
+    GuiTest::TearDown();
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    useLanguage({});
+  }
+
+ protected:
+  // Where the text of `label` lies when it reads `text`, in its window's pixels.
+  static QRect textRect(const QLabel* label, const QString& text) {
+    int flags = int(label->alignment());
+    if (label->wordWrap()) flags |= Qt::TextWordWrap;
+    const QRect at = label->geometry();
+    return label->fontMetrics().boundingRect(at, flags, text);
+  }
+
+  // Each line of `text` as `label` lays it out; a word wider than the box shows as a line wider
+  // than it.
+  // A centred label is centred on its box's middle pixel, which puts an English word exactly as
+  // wide as its box one pixel off to the left ("Clear", "Yes"): that pixel is the design's.
+  static bool fitsBox(const QLabel* label, const QString& text, const QRect& box) {
+    const int slack = (label->alignment() & Qt::AlignHCenter) ? 1 : 0;
+    return box.adjusted(-slack, 0, slack, 0).contains(textRect(label, text));
+  }
+
+  // Expects `text` of `label` inside `box`, or, for the pseudo-language, shrunk to the floor.
+  void expectFits(const QLabel* label, const QString& text, const QRect& box, const std::string& where) {
+    const bool awaiting = awaitsWording(GetParam().name, where);
+    if (fitsBox(label, text, box)) {
+      EXPECT_FALSE(awaiting) << GetParam().name << ": \"" << text.toStdString() << "\" in " << where
+                             << " fits now: take it off kAwaitingWording";
+      return;
+    }
+    std::ostringstream what;
+    what << GetParam().name << ": \"" << text.toStdString() << "\" in " << where << ": text "
+         << describe(textRect(label, text)) << ", box " << describe(box) << ", " << label->font().pointSizeF() << " pt";
+    if (awaiting) {
+      EXPECT_DOUBLE_EQ(label->font().pointSizeF(), kFloorPoints) << what.str() << ": not shrunk to the floor";
+      std::printf("awaits a shorter wording: %s\n", what.str().c_str());
+    } else if (GetParam().strict) {
+      ADD_FAILURE() << what.str();
+    } else {
+      EXPECT_DOUBLE_EQ(label->font().pointSizeF(), kFloorPoints) << what.str() << ": not shrunk to the floor";
+      std::printf("does not fit at the floor: %s\n", what.str().c_str());
+    }
+  }
+
+  // Fails for each label of `window` whose text leaves its box, naming the language, the text
+  // and the label.
+  void expectLabelsFit(QWidget* window) {
+    ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(window->objectName().toStdString());
+    const QRect whole = window->rect();
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || !label->isVisibleTo(window)) continue;
+      const QRect box = labelBox(label);
+      EXPECT_TRUE(whole.contains(box)) << label->objectName().toStdString() << " box leaves the window";
+      expectFits(label, label->text(), box, (window->objectName() + "." + label->objectName()).toStdString());
+    }
+  }
+
+  static std::string describe(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+           std::to_string(r.y());
+  }
+
+  // Each later word of `w`, as the game would set it, fits its label's box.
+  void expectLaterWordsFit(QWidget* window, const LaterWords& w) {
+    auto* label = child<QLabel>(window, w.label);
+    ASSERT_NE(label, nullptr) << w.label;
+    const QString before = label->text();
+    for (const char* source : w.sources) {
+      const QString text = QCoreApplication::translate(w.context, source);
+      if (w.caption) {
+        setCaption(label, text);
+      } else {
+        label->setText(text);
+      }
+      expectFits(label, text, labelBox(label), std::string(w.window) + "." + w.label);
+    }
+    if (w.caption) setCaption(label, before);
+    else label->setText(before);
+  }
+
+  std::unique_ptr<QTranslator> translator_;
+};
+
+// The fit is measured with the font the game draws with; "Arial" must come out as a metric
+// twin of it (Liberation Sans), or the measure is not the player's.
+TEST_P(Fit, TheWindowsFontIsArialsMetricTwin) {
+  const QFontInfo info(arial(9.75, true));
+  EXPECT_TRUE(info.family() == "Arial" || info.family() == "Liberation Sans") << info.family().toStdString();
+}
+
+TEST_P(Fit, EveryLabelOfEveryWindowFitsItsBox) {
+  app->start();
+  expectLabelsFit(app->title());
+  app->splashDone();
+  flush();
+  expectLabelsFit(app->nameme());
+  app->nameEntered(QStringLiteral("Ann"));
+  flush();
+  expectLabelsFit(app->menu());
+  click(child(app->menu(), "Label1(0)"));
+  ASSERT_NE(boardWindow(), nullptr);
+  expectLabelsFit(boardWindow());
+  app->askQuit();
+  flush();
+  expectLabelsFit(app->message());
+  app->quitNo();
+  flush();
+  app->openHelp();
+  flush();
+  expectLabelsFit(app->help());
+  app->helpClosed();
+  flush();
+  app->openBestTimes();
+  flush();
+  expectLabelsFit(app->hiscore());
+  app->bestTimesClosed();
+  flush();
+  app->openOptions();
+  flush();
+  expectLabelsFit(app->options());
+  for (const LaterWords& w : kLaterWords)
+    if (std::string(w.window) == "options") expectLaterWordsFit(app->options(), w);
+  app->openAbout();
+  flush();
+  expectLabelsFit(app->about());
+  app->aboutClosed();
+  app->optionsClosed();
+  flush();
+  for (const LaterWords& w : kLaterWords)
+    if (std::string(w.window) == "main") expectLaterWordsFit(boardWindow(), w);
+}
+
+TEST_P(Fit, TheStuckOfferFitsItsBox) {
+  toBoard(0);
+  Holes holes{};
+  holes[0] = holes[1] = holes[14] = true;
+  app->game().setPosition(holes);
+  clickHole(0);
+  clickHole(2);  // 1 over 2 into 3 leaves two pegs that cannot move
+  ASSERT_TRUE(waitFor([this] { return app->busted() && app->busted()->isVisible(); }));
+  expectLabelsFit(app->busted());
+}
+
+// The move list as on the board, its scroll bar shown: every line it holds lies beside the bar.
+TEST_P(Fit, TheMoveListsLinesFitBesideItsScrollBar) {
+  toBoard(9);
+  auto* list = child<QListWidget>(boardWindow(), "List1");
+  ASSERT_NE(list, nullptr);
+  // "Peg 12 to hole 10", the longest of its family, and "Move undone", until the list scrolls.
+  for (int i = 0; i < 12; ++i) {
+    clickHole(11);
+    clickHole(9);
+    boardWindow()->undo();
+    flush();
+  }
+  ASSERT_TRUE(waitFor([list] { return list->verticalScrollBar()->isVisible(); })) << "no scroll bar";
+  ASSERT_GT(list->count(), 2);
+  for (int row = 0; row < list->count(); ++row) {
+    const QString line = list->item(row)->text();
+    const int need = list->sizeHintForIndex(list->model()->index(row, 0)).width();
+    EXPECT_LE(need, list->viewport()->width())
+        << GetParam().name << ": \"" << line.toStdString() << "\" in main.List1: " << need << " px beside a "
+        << list->viewport()->width() << " px viewport";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Fit,
+                         testing::Values(Language{"en", ""}, Language{"de", ""}, Language{"fr", ""}, Language{"es", ""},
+                                         Language{"pseudo", TRELK_PSEUDO_QM, false}),
+                         [](const testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace trelk::test
