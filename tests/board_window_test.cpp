@@ -372,8 +372,8 @@ TEST_F(BoardWindow, AnEndingClickDrawsItsStepThenTheFlowMovesOn) {
     const char* position;
     Events order;
   } cases[] = {
-      {"won", "oo.............", {"paint", "play 0", "line", "selected 0", "main hidden", "hiscore shown"}},
-      {"stuck", "oo............o", {"paint", "play 0", "line", "selected 0", "busted shown", "main disabled"}},
+      {"won", "oo.............", {"paint", "play jump", "line", "selected 0", "main hidden", "hiscore shown"}},
+      {"stuck", "oo............o", {"paint", "play jump", "line", "selected 0", "busted shown", "main disabled"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -255,12 +255,20 @@ TEST_P(Fit, TheMoveListsLinesFitBesideItsScrollBar) {
   }
   ASSERT_TRUE(waitFor([list] { return list->verticalScrollBar()->isVisible(); })) << "no scroll bar";
   ASSERT_GT(list->count(), 2);
+  const int width = list->viewport()->width();
+  const QFontMetrics metrics(list->font());
   for (int row = 0; row < list->count(); ++row) {
     const QString line = list->item(row)->text();
-    const int need = list->sizeHintForIndex(list->model()->index(row, 0)).width();
-    EXPECT_LE(need, list->viewport()->width())
-        << GetParam().name << ": \"" << line.toStdString() << "\" in main.List1: " << need << " px beside a "
-        << list->viewport()->width() << " px viewport";
+    // A long line may wrap: each of its words fits the width, and its row is tall enough for
+    // the lines the wrap makes.
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      EXPECT_LE(metrics.horizontalAdvance(word), width)
+          << GetParam().name << ": a word of \"" << line.toStdString() << "\" in main.List1 is wider than its "
+          << width << " px viewport";
+    const int need = metrics.boundingRect(QRect(0, 0, width - 2, 10000), Qt::TextWordWrap, line).height();
+    const int have = list->visualRect(list->model()->index(row, 0)).height();
+    EXPECT_LE(need, have) << GetParam().name << ": \"" << line.toStdString() << "\" in main.List1 needs " << need
+                          << " px of height, its row has " << have;
   }
 }
 

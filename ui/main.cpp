@@ -60,7 +60,9 @@ Main::Main(App& app)
   moveList_->setFrameShape(QFrame::NoFrame);
   moveList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   moveList_->setFocusPolicy(Qt::NoFocus);
-  moveList_->setUniformItemSizes(true);  // one line each: a new move is laid out without measuring the rest
+  // A line too long for the list's width, as a language may make it, takes a second line; a
+  // word is never cut.
+  moveList_->setWordWrap(true);
   // The list box in the system's colours, so a dark or high-contrast theme shows through; only
   // its frame and its slim scroll bar are the board's.
   moveList_->setStyleSheet(QStringLiteral(
