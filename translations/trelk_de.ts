@@ -183,7 +183,7 @@ selben Ordner wie das Spiel liegen. Schreib uns an
     </message>
     <message>
         <source>exit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Minimize</source>
@@ -244,7 +244,7 @@ selben Ordner wie das Spiel liegen. Schreib uns an
     </message>
     <message>
         <source>and hit enter.</source>
-        <translation>und Enter drücken.</translation>
+        <translation>dann Enter.</translation>
     </message>
 </context>
 <context>

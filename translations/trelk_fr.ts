@@ -167,7 +167,7 @@ dans le même dossier que le jeu. Écrivez-nous à
     </message>
     <message>
         <source>restart</source>
-        <translation>recommencer</translation>
+        <translation>rejouer</translation>
     </message>
     <message>
         <source>best times</source>
