@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The click rule every clickable control shares, for each kind of control: a
+// The click rule every clickable control shares (ui/clickable.h), for each kind of control: a
 // hole box, a click spot and an action label, in a window of their own.
 #include <gtest/gtest.h>
 
@@ -47,7 +47,8 @@ class ClickableControl : public testing::TestWithParam<Case> {
         break;
       }
       case Kind::Label: {
-        ActionLabel* label = addActionLabel(window_.get(), {"label", "restart", {3000, 3000, 900, 300}, 12, true, kWhite});
+        ActionLabel* label =
+            addActionLabel(window_.get(), {"label", "restart", {3000, 3000, 900, 300}, 12, true, kWhite});
         QObject::connect(label, &ActionLabel::clicked, [this] { ++clicks_; });
         control_ = label;
         break;

@@ -2,17 +2,14 @@
 // The stuck offer: "You can't really do much more from here...restart?"
 #pragma once
 
-#include "ui/picturewindow.h"
+#include "ui/yesnobox.h"
 
 namespace trelk {
 
-class App;
-
-class Busted : public PictureWindow {
+class Busted : public YesNoBox {
   Q_OBJECT
  public:
   explicit Busted(App& app);
-  void load();
 };
 
 }  // namespace trelk

@@ -2,7 +2,6 @@
 #include "ui/clickspot.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,7 +9,8 @@
 
 namespace trelk {
 
-ClickSpot::ClickSpot(QWidget* parent, const QString& name, const QRect& place) : QWidget(parent) {
+ClickSpot::ClickSpot(QWidget* parent, const QString& name, const QRect& place)
+    : Clickable(parent, DoubleClick::OneClick) {
   setObjectName(name);
   setGeometry(place);
   setAttribute(Qt::WA_NoMousePropagation);
@@ -44,40 +44,6 @@ void ClickSpot::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setClipRegion(shown);
   paintRingPath(painter, outline.simplified());
-}
-
-void ClickSpot::mousePressEvent(QMouseEvent* event) {
-  click_.press(event);
-  event->accept();
-}
-
-void ClickSpot::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
-  if (click_.release(event, rect())) emit clicked();
-}
-
-void ClickSpot::mouseDoubleClickEvent(QMouseEvent* event) {
-  click_.cancel();
-  event->accept();
-}
-
-void ClickSpot::keyPressEvent(QKeyEvent* event) {
-  if (!isPressKey(event)) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  event->accept();
-  if (!event->isAutoRepeat()) emit clicked();
-}
-
-void ClickSpot::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  updateFocusFrame(this);
-}
-
-void ClickSpot::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  updateFocusFrame(this);
 }
 
 }  // namespace trelk

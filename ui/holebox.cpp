@@ -12,7 +12,7 @@ namespace trelk {
 
 namespace board = layout::board;
 
-HoleBox::HoleBox(QWidget* parent, int hole) : QWidget(parent), hole_(hole) {
+HoleBox::HoleBox(QWidget* parent, int hole) : Clickable(parent, DoubleClick::TwoClicks), hole_(hole) {
   setObjectName(QStringLiteral("peg(%1)").arg(hole));
   setMouseTracking(true);
   setAttribute(Qt::WA_NoMousePropagation);
@@ -36,16 +36,6 @@ void HoleBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (picture_) painter.drawPixmap(0, 0, *picture_);
   if (ring_) paintRing(painter, QRectF(0, 0, kRingBox, kRingBox));
-}
-
-void HoleBox::mousePressEvent(QMouseEvent* event) {
-  click_.press(event);
-  event->accept();
-}
-
-void HoleBox::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
-  if (click_.release(event, rect())) emit clicked(hole_);
 }
 
 void HoleBox::mouseMoveEvent(QMouseEvent* event) {

@@ -5,13 +5,13 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "ui/clickspot.h"
+#include "ui/clickable.h"
 
 namespace trelk {
 
 // One hole: the picture of its look at its upper-left corner, unscaled. It takes clicks and
 // pointer moves over its whole area, also when it shows nothing.
-class HoleBox : public QWidget {
+class HoleBox : public Clickable<QWidget> {
   Q_OBJECT
  public:
   HoleBox(QWidget* parent, int hole);
@@ -22,8 +22,6 @@ class HoleBox : public QWidget {
   // The ring of keyboard play; a mouse player never sees it.
   void setRing(bool ring);
   bool hasRing() const { return ring_; }
-  // Does what a click does: a screen reader's press action.
-  void press() { emit clicked(hole_); }
 
  signals:
   void clicked(int hole);
@@ -31,14 +29,13 @@ class HoleBox : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void emitClicked() override { emit clicked(hole_); }
+
   int hole_;
   const QPixmap* picture_ = nullptr;
-  ClickTracker click_;
   bool ring_ = false;
 };
 

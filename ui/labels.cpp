@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 
 #include "ui/accessible.h"
-#include "ui/ring.h"
 #include "ui/twips.h"
 
 namespace trelk {
@@ -108,7 +107,7 @@ QLabel* addLabel(QWidget* parent, const LabelRow& row) {
   return label;
 }
 
-ActionLabel::ActionLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+ActionLabel::ActionLabel(QWidget* parent) : Clickable(parent, DoubleClick::OneClick) { setMouseTracking(true); }
 
 void ActionLabel::setLit(bool lit) {
   if (lit == lit_) return;
@@ -119,41 +118,6 @@ void ActionLabel::setLit(bool lit) {
 void ActionLabel::mouseMoveEvent(QMouseEvent* event) {
   if (lights_) setLit(true);
   event->accept();
-}
-
-void ActionLabel::mousePressEvent(QMouseEvent* event) {
-  click_.press(event);
-  event->accept();
-}
-
-void ActionLabel::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
-  if (click_.release(event, rect())) emit clicked();
-}
-
-// The second press of a double-click came as a press of its own: a double-click is one click.
-void ActionLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-  click_.cancel();
-  event->accept();
-}
-
-void ActionLabel::keyPressEvent(QKeyEvent* event) {
-  if (!isPressKey(event)) {
-    QLabel::keyPressEvent(event);
-    return;
-  }
-  event->accept();
-  if (!event->isAutoRepeat()) emit clicked();
-}
-
-void ActionLabel::focusInEvent(QFocusEvent* event) {
-  QLabel::focusInEvent(event);
-  updateFocusFrame(this);
-}
-
-void ActionLabel::focusOutEvent(QFocusEvent* event) {
-  QLabel::focusOutEvent(event);
-  updateFocusFrame(this);
 }
 
 void ActionLabel::setChecked(bool checked) {
@@ -179,11 +143,10 @@ ActionLabel* addClickLabel(QWidget* parent, const LabelRow& row) {
 
 namespace {
 
-QLabel* addShadow(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point at) {
+QLabel* addShadow(QWidget* parent, const LabelRow& white, const char* shadowName, const layout::Rect& place) {
   LabelRow shadow = white;
   shadow.name = shadowName;
-  shadow.place.left = at.left;
-  shadow.place.top = at.top;
+  shadow.place = place;
   shadow.colour = kBlack;
   QLabel* label = addLabel(parent, shadow);
   hideFromScreenReaders(label);
@@ -193,21 +156,30 @@ QLabel* addShadow(QWidget* parent, const LabelRow& white, const char* shadowName
 // The shadow first, so the white copy lies above it; setCaption finds the shadow again.
 template <class Label>
 Label* addPair(QWidget* parent, Label* (*add)(QWidget*, const LabelRow&), const LabelRow& white,
-               const char* shadowName, layout::Point shadowAt) {
-  QLabel* shadow = addShadow(parent, white, shadowName, shadowAt);
+               const char* shadowName, const layout::Rect& shadowPlace) {
+  QLabel* shadow = addShadow(parent, white, shadowName, shadowPlace);
   Label* label = add(parent, white);
   label->setProperty(kShadow, QVariant::fromValue(static_cast<QObject*>(shadow)));
   return label;
 }
 
+// The shadow's box is the white copy's, moved to `at`.
+layout::Rect movedTo(const layout::Rect& place, layout::Point at) {
+  return {at.left, at.top, place.width, place.height};
+}
+
 }  // namespace
 
 QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt) {
-  return addPair(parent, &addLabel, white, shadowName, shadowAt);
+  return addPair(parent, &addLabel, white, shadowName, movedTo(white.place, shadowAt));
+}
+
+QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, const layout::Rect& shadowPlace) {
+  return addPair(parent, &addLabel, white, shadowName, shadowPlace);
 }
 
 ActionLabel* addShadowedAction(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt) {
-  return addPair(parent, &addActionLabel, white, shadowName, shadowAt);
+  return addPair(parent, &addActionLabel, white, shadowName, movedTo(white.place, shadowAt));
 }
 
 ActionLabel* addShadowedClick(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt) {

@@ -8,7 +8,7 @@
 #include <QLabel>
 
 #include "layout/geometry.h"
-#include "ui/clickspot.h"
+#include "ui/clickable.h"
 
 namespace trelk {
 
@@ -55,7 +55,7 @@ QLabel* addLabel(QWidget* parent, const LabelRow& row);
 
 // A white label with a click handler: silver while the pointer moves over it, white again
 // only when its window's background is moved over (see PictureWindow).
-class ActionLabel : public QLabel {
+class ActionLabel : public Clickable<QLabel> {
   Q_OBJECT
  public:
   explicit ActionLabel(QWidget* parent);
@@ -70,28 +70,19 @@ class ActionLabel : public QLabel {
   void setChecked(bool checked);
   bool isChecked() const { return checked_; }
 
-  // Does what a click does: a screen reader's press action.
-  void press() { emit clicked(); }
-
  signals:
   void clicked();
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  // Space or Enter click the label when it has the keyboard's focus (see takeFocusByTab).
-  void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void emitClicked() override { emit clicked(); }
+
   bool lit_ = false;
   bool lights_ = true;
   QAccessible::Role role_ = QAccessible::Button;
   bool checked_ = false;
-  ClickTracker click_;
 };
 
 ActionLabel* addActionLabel(QWidget* parent, const LabelRow& row);
@@ -101,6 +92,8 @@ ActionLabel* addClickLabel(QWidget* parent, const LabelRow& row);
 // A black copy named `shadowName` at `shadowAt` first, then the white one above it: the white
 // text gets a drop shadow. Returns the white copy. Screen readers hear only the white copy.
 QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt);
+// The same with a box of its own for the shadow (a wrapping text whose shadow wraps otherwise).
+QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, const layout::Rect& shadowPlace);
 ActionLabel* addShadowedAction(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt);
 // The same, for a clickable label that does not light.
 ActionLabel* addShadowedClick(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt);

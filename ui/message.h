@@ -2,17 +2,14 @@
 // The quit confirmation: "Quit?" with Yes and No on a small wooden plate.
 #pragma once
 
-#include "ui/picturewindow.h"
+#include "ui/yesnobox.h"
 
 namespace trelk {
 
-class App;
-
-class Message : public PictureWindow {
+class Message : public YesNoBox {
   Q_OBJECT
  public:
   explicit Message(App& app);
-  void load();
 };
 
 }  // namespace trelk
