@@ -210,7 +210,14 @@ def window_role(wid):
     return json.loads(value) if value and value.startswith('"') else None
 
 
-POPUP_MENU = "_NET_WM_WINDOW_TYPE_POPUP_MENU"
+# Qt gives the board's menu the type NORMAL; these other windows over the board are no menu.
+NOT_MENUS = {"_NET_WM_WINDOW_TYPE_TOOLTIP", "_NET_WM_WINDOW_TYPE_DIALOG"}
+
+
+def transient_for(wid):
+    """The id of the window that `wid` stands over (WM_TRANSIENT_FOR), or None."""
+    match = re.search(r"window id # (0x[0-9a-fA-F]+)", run("xprop", "-id", wid, "WM_TRANSIENT_FOR", check=False).stdout)
+    return int(match.group(1), 16) if match else None
 
 
 def window_types(wid):
@@ -263,8 +270,13 @@ class Game:
         return found[0] if found else None
 
     def find_menu(self):
-        """The board's context menu when it is up: the program's one visible popup menu."""
-        menus = [w for w in self.windows() if POPUP_MENU in window_types(w[0])]
+        """The board's context menu when it is up: the one window over the board (transient for
+        it) that has no name of the game's windows and is no tool tip (a hover label) or dialog."""
+        board = self.find("main")
+        if not board:
+            return None
+        menus = [w for w in self.windows() if transient_for(w[0]) == int(board[0]) and window_role(w[0]) is None
+                 and not NOT_MENUS & set(window_types(w[0]))]
         return menus[0] if len(menus) == 1 else None
 
     def wait(self, what, done, timeout=90):
