@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The files the game keeps beside its program file.
+// The names of the player's files in their folder (PlayerProfile::dataDir).
 #pragma once
 
 #include <filesystem>
 
 namespace trelk {
 
-inline std::filesystem::path iniPath(const std::filesystem::path& programDir) {
-  return programDir / "trelk.ini";
+inline std::filesystem::path iniPath(const std::filesystem::path& dir) {
+  return dir / "trelk.ini";
 }
 
-inline std::filesystem::path movesPath(const std::filesystem::path& programDir) {
-  return programDir / "moves.txt";
+inline std::filesystem::path movesPath(const std::filesystem::path& dir) {
+  return dir / "moves.txt";
 }
 
 }  // namespace trelk

@@ -165,7 +165,6 @@ Main::~Main() = default;
 void Main::load() {
   mixer_ = app_.env().makeMixer();
   for (const SoundCue& sound : kSoundCues) mixer_->load(sound.slot, app_.programFile(sound.file));
-  readsettings(app_.ini(), app_.settings());
   pegPicture_ = QPixmap(art::plainPeg(app_.settings().pegcolor));
   bigPicture_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
   shape();

@@ -3,7 +3,6 @@
 
 #include "assets/art.h"
 #include "layout/windows.h"
-#include "store/paths.h"
 #include "ui/app.h"
 
 namespace trelk {
@@ -19,7 +18,6 @@ Title::Title(App& app) : PictureWindow("title", QStringLiteral("TAMBLO!'s Trelk"
 void Title::load() {
   centre();
   shape();
-  app_.ini().setinifile(iniPath(app_.env().dataDir.toStdString()));
   timer1_.start();
 }
 
