@@ -67,8 +67,8 @@ struct Transition {
 using W = FlowWindow;
 using E = FlowEvent;
 
-// What each event does to the windows, in the order done. A window is shown before the one it
-// replaces hides, so the screen is never left without one.
+// What each event does to the windows, in the order done: the one place the flow between the
+// windows is written down.
 const Transition kTransitions[] = {
     {E::Start,           {show(W::Title)}},
     {E::SplashDone,      {show(W::Nameme), hide(W::Title), unload(W::Title)}},
