@@ -74,12 +74,13 @@ void measure(const char* name, const QByteArray& bytes) {
 
   CountingDialogs dialogs;
   Environment env;
-  env.programDir = env.dataDir = dir.path();
+  env.programDir = dir.path();
   env.timeOfDay = [] { return 36000; };
   env.today = [] { return QStringLiteral("13/12/2026"); };
   env.makeMixer = [] { return std::make_unique<SilentMixer>(); };
   env.dialogs = &dialogs;
-  App app(env);
+  PlayerProfile profile(QFile::encodeName(dir.path()).toStdString(), QFile::encodeName(dir.path()).toStdString());
+  App app(env, profile);
 
   QElapsedTimer timer;
   timer.start();

@@ -6,9 +6,7 @@
 
 namespace trelk {
 
-MoveLogFile::MoveLogFile(std::filesystem::path programDir) : path_(movesPath(programDir)) {}
-
-void MoveLogFile::setDir(const std::filesystem::path& dir) { path_ = movesPath(dir); }
+MoveLogFile::MoveLogFile(const std::filesystem::path& dir) : path_(movesPath(dir)) {}
 
 void MoveLogFile::writeMoves(const std::string& key, const std::string& value) {
   profileWrite(path_, "Moves", key, value);

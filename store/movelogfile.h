@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The move log "moves.txt" beside the program file.
+// The move log "moves.txt", in the folder of trelk.ini (PlayerProfile::dataDir): beside the
+// program when the game may write there, else in the per-user data folder.
 #pragma once
 
 #include <filesystem>
@@ -18,9 +19,8 @@ class MoveLog {
 // settings store's cache. A failed write is ignored: the file keeps what it had.
 class MoveLogFile : public MoveLog {
  public:
-  explicit MoveLogFile(std::filesystem::path programDir);
-  // Moves the log to "moves.txt" in `dir`.
-  void setDir(const std::filesystem::path& dir);
+  // The log is "moves.txt" in `dir`.
+  explicit MoveLogFile(const std::filesystem::path& dir);
   void writeMoves(const std::string& key, const std::string& value) override;
 
  private:

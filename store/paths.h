@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The files the game keeps beside its program file.
+// The names of the player's files in their folder (PlayerProfile::dataDir).
 #pragma once
 
 #include <filesystem>
@@ -8,12 +8,12 @@
 
 namespace trelk {
 
-inline std::filesystem::path iniPath(const std::filesystem::path& programDir) {
-  return programDir / catalogue::kSettingsFile;
+inline std::filesystem::path iniPath(const std::filesystem::path& dir) {
+  return dir / catalogue::kSettingsFile;
 }
 
-inline std::filesystem::path movesPath(const std::filesystem::path& programDir) {
-  return programDir / catalogue::kMoveLog;
+inline std::filesystem::path movesPath(const std::filesystem::path& dir) {
+  return dir / catalogue::kMoveLog;
 }
 
 }  // namespace trelk

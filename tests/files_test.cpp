@@ -3,11 +3,14 @@
 // tree, a portable copy), else in the per-user data directory (an installed game).
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QStandardPaths>
 
 #include "tests/board_helpers.h"
 #include "tests/gui_fixture.h"
+#include "ui/singleinstance.h"
 
 namespace trelk::test {
 namespace {
@@ -54,15 +57,16 @@ class FilesTest : public GuiTest {
   fs::path appData() const { return dataHome / "TAMBLO" / "trelk"; }
 
   // The program as trelk.cpp makes it, with the fixture's clock, sounds and message boxes.
-  void makeSystemApp(const QString& programDir, const std::function<bool(const QString&)>& mayWrite) {
-    Environment env = systemEnvironment(programDir, mayWrite);
+  void makeSystemApp(const QString& programDir, const WritableProbe& probe) {
+    app.reset();
+    flush();
+    profile = std::make_unique<PlayerProfile>(programDir.toStdString(), userDataDir(), probe);
+    Environment env = systemEnvironment(programDir);
     env.timeOfDay = [this] { return now; };
     env.today = [] { return QStringLiteral("13/12/2026"); };
     env.makeMixer = [this] { return std::make_unique<FakeMixer>(sounds); };
     env.dialogs = &dialogs;
-    app.reset();
-    flush();
-    app = std::make_unique<App>(env);
+    app = std::make_unique<App>(env, *profile);
   }
 
  private:
@@ -71,7 +75,7 @@ class FilesTest : public GuiTest {
   QString savedOrg_;
 };
 
-TEST_F(FilesTest, CanWriteInTriesAndLeavesNothingBehind) {
+TEST_F(FilesTest, WhyNotWritableTriesAndLeavesNothingBehind) {
   writeFile(dir / "file", "x");
   struct Case {
     const char* name;
@@ -86,12 +90,12 @@ TEST_F(FilesTest, CanWriteInTriesAndLeavesNothingBehind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(canWriteIn(qpath(c.dir)), c.writable);
+    EXPECT_EQ(whyNotWritable(c.dir) == 0, c.writable);
   }
   EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"file"});
 }
 
-TEST_F(FilesTest, SystemEnvironmentKeepsFilesBesideAWritableProgramOnly) {
+TEST_F(FilesTest, TheProfileKeepsFilesBesideAWritableProgramOnly) {
   struct Case {
     const char* name;
     fs::path programDir;
@@ -104,7 +108,9 @@ TEST_F(FilesTest, SystemEnvironmentKeepsFilesBesideAWritableProgramOnly) {
     SCOPED_TRACE(c.name);
     const Environment env = systemEnvironment(qpath(c.programDir));
     EXPECT_EQ(env.programDir, qpath(c.programDir));
-    EXPECT_EQ(env.dataDir, qpath(c.dataDir));
+    const PlayerProfile profile(c.programDir, userDataDir());
+    EXPECT_EQ(profile.dataDir(), c.dataDir);
+    EXPECT_EQ(profile.settingsFile(), c.dataDir / "trelk.ini");
   }
 }
 
@@ -116,21 +122,23 @@ TEST_F(FilesTest, AGameWritesWhereTheEnvironmentSays) {
     fs::remove_all(appData());
     fs::remove(program / "trelk.ini");
     fs::remove(program / "moves.txt");
-    std::function<bool(const QString&)> mayWrite = canWriteIn;
+    WritableProbe probe = whyNotWritable;
     if (readOnly) {
       fs::permissions(program.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
       // Root writes through permission bits; the case here is a player's read-only install.
-      if (geteuid() == 0) mayWrite = [](const QString&) { return false; };
+      const fs::path programDir = program.path();
+      if (geteuid() == 0)
+        probe = [programDir](const fs::path& dir) { return dir == programDir ? EACCES : whyNotWritable(dir); };
     }
-    makeSystemApp(qpath(program.path()), mayWrite);
-    const fs::path data = readOnly ? appData() : program.path();
-    EXPECT_EQ(app->env().dataDir, qpath(data));
-    EXPECT_EQ(app->programFile("help.rtf"), qpath(program / "help.rtf"));
-
     EXPECT_FALSE(fs::is_directory(appData()));
-    toBoard(0, QStringLiteral("Ann"));  // starts the program: the data dir is made
+    makeSystemApp(qpath(program.path()), probe);  // the profile settles the places: the data dir is made
+    const fs::path data = readOnly ? appData() : program.path();
+    EXPECT_EQ(profile->dataDir(), data);
+    EXPECT_EQ(app->programFile("help.rtf"), qpath(program / "help.rtf"));
     EXPECT_TRUE(fs::is_directory(data));
+
+    toBoard(0, QStringLiteral("Ann"));
     for (int t = 2; t <= 8; t += 2) app->game().countdownTick(now + t);  // a timed game
     setPosition(board("oo............."));
     clickHole(0);
@@ -158,6 +166,49 @@ TEST_F(FilesTest, AGameWritesWhereTheEnvironmentSays) {
       EXPECT_FALSE(fs::exists(appData()));
     }
     fs::permissions(program.path(), fs::perms::owner_all);
+  }
+}
+
+// The single-instance lock was named after trelk.ini where the environment first put it, while
+// the game went on to settle its files, and with nowhere to write read and wrote the program's
+// trelk.ini under a lock named for the data folder's.
+TEST_F(FilesTest, TheLockAndTheGameShareOneSettingsFile) {
+  const fs::path programDir = program.path();
+  const fs::path dataDir = appData();
+  const WritableProbe readOnlyProgram = [programDir](const fs::path& at) {
+    return at == programDir ? EACCES : whyNotWritable(at);
+  };
+  const WritableProbe nowhere = [](const fs::path&) { return EACCES; };
+  struct Case {
+    const char* name;
+    WritableProbe probe;
+    bool iniBesideProgram;
+    fs::path settingsDir;
+  } const cases[] = {
+      {"writable program dir", whyNotWritable, false, programDir},
+      {"read-only program dir: the data folder", readOnlyProgram, false, dataDir},
+      {"read-only program dir with a trelk.ini: copied to the data folder", readOnlyProgram, true, dataDir},
+      {"nowhere to write: the program's trelk.ini", nowhere, true, programDir},
+      {"nowhere to write, no trelk.ini: the data folder's", nowhere, false, dataDir},
+  };
+  TempDir runtime;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.reset();
+    flush();
+    fs::remove_all(dataDir);
+    fs::remove(programDir / "trelk.ini");
+    if (c.iniBesideProgram) writeFile(programDir / "trelk.ini", "[Player]\nname=Ann\n");
+
+    makeSystemApp(qpath(programDir), c.probe);
+    const SingleInstance lock(*profile, qpath(runtime.path()));
+    app->start();
+    app->splashDone();
+    flush();
+    EXPECT_EQ(app->ini().inipath(), c.settingsDir / "trelk.ini");
+    EXPECT_EQ(lock.settingsFile().toStdString(), fs::weakly_canonical(app->ini().inipath()).string());
+    EXPECT_EQ(lock.serverName(), SingleInstance(qpath(app->ini().inipath()), qpath(runtime.path())).serverName());
+    EXPECT_EQ(app->settings().playername, c.iniBesideProgram ? "Ann" : "Player");
   }
 }
 

@@ -74,24 +74,29 @@ class GuiTest : public testing::Test {
   FakeDialogs dialogs;
   int now = 36000;  // ten in the morning
   QStringList languages;  // the player's, best first; none: English
+  std::unique_ptr<PlayerProfile> profile;  // outlives `app`, as in trelk.cpp
   std::unique_ptr<App> app;
 
   void SetUp() override { makeApp(); }
   void TearDown() override {
     app.reset();
     flush();
+    profile.reset();
   }
 
   void makeApp(int splashMs = 5000) {
+    app.reset();
+    flush();
+    profile = std::make_unique<PlayerProfile>(dir.path(), dir.path());
     Environment env;
-    env.programDir = env.dataDir = QString::fromStdString(dir.path().string());
+    env.programDir = QString::fromStdString(dir.path().string());
     env.timeOfDay = [this] { return now; };
     env.today = [] { return QStringLiteral("13/12/2026"); };
     env.makeMixer = [this] { return std::make_unique<FakeMixer>(sounds); };
     env.dialogs = &dialogs;
     env.splashMs = splashMs;
     env.languages = languages;
-    app = std::make_unique<App>(env);
+    app = std::make_unique<App>(env, *profile);
   }
 
   // Lets deleted windows go and queued events run.

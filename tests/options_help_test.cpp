@@ -15,6 +15,8 @@
 namespace trelk::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 class OptionsWindow : public GuiTest {
  public:
   void open(const std::string& ini = "") {
@@ -73,6 +75,62 @@ TEST_F(OptionsWindow, BlueThenCloseMakesEveryPegBlueAndStoresFour) {
   EXPECT_NE(ini.find("[Pegcolor]"), std::string::npos);
   EXPECT_NE(ini.find("pegcolor=4"), std::string::npos);
   for (const char* key : {"sounds=True", "indicator=True", "ID=True"}) EXPECT_NE(ini.find(key), std::string::npos) << key;
+}
+
+// With a trelk.ini the game could not write, the board opened again after a game (and the name
+// window opened again to rename) read the file's old colour and name back over the player's
+// choice: the settings were read anew at every opening, and a write that failed left the old
+// values to be read.
+TEST_F(OptionsWindow, AChoiceThatCannotBeSavedHoldsForTheRun) {
+  struct Case {
+    const char* name;
+    void (*choose)(OptionsWindow&);  // on the options window, read-only file
+    void (*reopen)(OptionsWindow&);  // opens the window again
+    void (*check)(OptionsWindow&);
+  } const cases[] = {
+      {"colour, board opened again after a new start",
+       [](OptionsWindow& t) {
+         t.click(t.child(t.app->options(), "Image4"));
+         t.clickLabel(t.app->options(), "Label8");
+       },
+       [](OptionsWindow& t) {
+         t.clickLabel(t.boardWindow(), "Label5");
+         t.dialogs.answers = {true};
+         t.clickLabel(t.app->options(), "Label9");
+         t.clickLabel(t.app->menu(), "Label1(0)");
+       },
+       [](OptionsWindow& t) {
+         EXPECT_EQ(t.app->settings().pegcolor, 4);
+         ASSERT_NE(t.boardWindow(), nullptr);
+         EXPECT_EQ(imageOf(t.boardWindow()->hole(1)->picture()), imageOf(art::kPegBlue));
+       }},
+      {"name, name window opened again to rename",
+       [](OptionsWindow&) {},  // the name was entered at the start
+       [](OptionsWindow& t) { t.clickLabel(t.app->options(), "Label22"); },
+       [](OptionsWindow& t) {
+         ASSERT_NE(t.app->nameme(), nullptr);
+         EXPECT_EQ(t.child<QLineEdit>(t.app->nameme(), "Text1")->text(), "Zed");
+         t.key(t.app->nameme(), Qt::Key_Escape);
+         EXPECT_EQ(t.app->settings().playername, "Zed");
+       }},
+  };
+  const std::string file = "[Player]\nname=Ro\n[Pegcolor]\npegcolor=2\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.reset();
+    flush();
+    fs::remove(dir / "trelk.ini");
+    writeFile(dir / "trelk.ini", file);
+    fs::permissions(dir / "trelk.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    makeApp();
+    toBoard(0, QStringLiteral("Zed"));
+    clickLabel(boardWindow(), "Label5");
+    ASSERT_NE(app->options(), nullptr);
+    c.choose(*this);
+    c.reopen(*this);
+    c.check(*this);
+    EXPECT_EQ(readFile(dir / "trelk.ini"), file);
+  }
 }
 
 TEST_F(OptionsWindow, ASwitchClickedTwiceShowsItsFirstWordAgain) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <set>
 
+#include "store/playerprofile.h"
 #include "store/readfile.h"
 #include "tests/store_fixture.h"
 
@@ -112,6 +113,90 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nowhereToWriteWithoutAnyFile", nullptr, nullptr, false, false, false, "data", "", true},
         Case{"programDirectoryOnlyAndReadOnly", kTable.c_str(), nullptr, false, false, true, "program", kTable, true}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The profile decides the folder once and names every file of the player's in it: the settings
+// file the store reads and writes, and the move log. Its settings and name are the file's from
+// read() on.
+TEST(PlayerProfile, NamesEveryFileInTheOneFolderItSettles) {
+  struct Case {
+    const char* name;
+    bool programWritable;
+    bool dataWritable;
+    const char* usedDir;  // "program" or "data"
+    bool problem;
+  } const cases[] = {
+      {"besideAWritableProgram", true, true, "program", false},
+      {"readOnlyProgramCopiesTheTable", false, true, "data", false},
+      {"nowhereToWriteReadsTheProgramsTable", false, false, "program", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir top;
+    const fs::path program = top / "program";
+    const fs::path userData = top / "home" / "TAMBLO" / "trelk";
+    fs::create_directories(program);
+    writeFile(program / "trelk.ini", kTable + "[Pegcolor]\npegcolor=4\n[Sounds]\nsounds=False\n");
+    const auto probe = [&](const fs::path& dir) {
+      if (dir == program && !c.programWritable) return EROFS;
+      if (dir == userData && !c.dataWritable) return EACCES;
+      return whyNotWritable(dir);
+    };
+
+    PlayerProfile profile(program, userData, probe);
+    const fs::path used = std::string_view(c.usedDir) == "program" ? program : userData;
+    EXPECT_EQ(profile.dataDir(), used);
+    EXPECT_EQ(profile.settingsFile(), used / "trelk.ini");
+    EXPECT_EQ(profile.ini().inipath(), profile.settingsFile());
+    EXPECT_EQ(profile.problem().empty(), !c.problem) << profile.problem();
+    EXPECT_EQ(profile.settings().playername, "Player") << "nothing is read before read()";
+
+    profile.read();
+    EXPECT_EQ(profile.settings().playername, "Ann");
+    EXPECT_EQ(profile.settings().pegcolor, 4);
+    EXPECT_FALSE(profile.settings().sounds);
+    EXPECT_TRUE(profile.settings().indicators);
+
+    profile.moveLog().writeMoves("Puzzle1", "Peg 3 to hole 1, ");
+    EXPECT_EQ(readFile(used / "moves.txt"), "[Moves]\nPuzzle1=Peg 3 to hole 1, \n");
+    EXPECT_EQ(fs::exists(program / "moves.txt"), used == program);
+  }
+}
+
+// Dropping the options' changes takes the settings back to the last kept ones, whatever the
+// file says, and leaves the name as the player entered it.
+TEST(PlayerProfile, DropsTheSettingsChangedSinceTheyWereKept) {
+  TempDir dir;
+  writeFile(dir / "trelk.ini", "[Player]\nname=Ann\n[Pegcolor]\npegcolor=4\n");
+  PlayerProfile profile(dir.path(), dir / "unused");
+  profile.read();
+  Settings& settings = profile.settings();
+  struct Step {
+    const char* name;
+    int pegcolor;  // set before the action
+    bool sounds;
+    bool keep;     // keepSettings, else dropUnkept
+    int pegcolorAfter;
+    bool soundsAfter;
+  } const steps[] = {
+      {"dropAfterTheRead", 1, false, false, 4, true},
+      {"keep", 5, false, true, 5, false},
+      {"dropAfterAKeep", 3, true, false, 5, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    settings.pegcolor = static_cast<std::int16_t>(step.pegcolor);
+    settings.sounds = step.sounds;
+    settings.playername = std::string("Bo") + step.name;
+    if (step.keep)
+      profile.keepSettings();
+    else
+      profile.dropUnkept();
+    EXPECT_EQ(settings.pegcolor, step.pegcolorAfter);
+    EXPECT_EQ(settings.sounds, step.soundsAfter);
+    EXPECT_EQ(settings.playername, std::string("Bo") + step.name);
+  }
+  EXPECT_EQ(readFile(dir / "trelk.ini"), "[Player]\nname=Ann\n[Pegcolor]\npegcolor=4\n") << "nothing is written";
+}
 
 TEST(SettlePlacesData, FolderThatCannotBeMadeIsNamedWithItsReason) {
   TempDir top;

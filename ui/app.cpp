@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/catalogue.h"
 #include "ui/app.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QWindow>
@@ -10,12 +12,12 @@
 #include <QStandardPaths>
 #include <QTime>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 #include "besttimes/besttimes.h"
-#include "store/paths.h"
-#include "store/places.h"
 #include "store/settingsio.h"
 #include "ui/about.h"
 #include "ui/busted.h"
@@ -33,9 +35,77 @@
 
 namespace trelk {
 
+enum class FlowWindow : int { None, Title, Nameme, Menu, Board, Options, Hiscore, Help, About, Message, Busted };
+enum class FlowEvent : int {
+  Start, SplashDone, NameEntered, Renamed, NameLeft, StartChosen, OpenBestTimes, OpenOptions, OpenHelp, AskQuit,
+  QuitYes, QuitNo, StuckAnswered, HelpClosed, BestTimesClosed, OptionsClosed, OpenAbout, NewStart, ChangeName,
+  AboutClosed, EndProgram,
+};
+
 namespace {
 
-std::filesystem::path toPath(const QString& dir) { return std::filesystem::path(dir.toStdString()); }
+enum class Do { Show, Hide, Enable, Disable, Unload, Own };
+
+struct Effect {
+  Do what;
+  FlowWindow window = FlowWindow::None;
+  FlowWindow over = FlowWindow::None;  // Show: the window it is loaded over
+};
+
+constexpr Effect show(FlowWindow window, FlowWindow over = FlowWindow::None) { return {Do::Show, window, over}; }
+constexpr Effect hide(FlowWindow window) { return {Do::Hide, window}; }
+constexpr Effect enable(FlowWindow window) { return {Do::Enable, window}; }
+constexpr Effect disable(FlowWindow window) { return {Do::Disable, window}; }
+// The board's unload closes its game first.
+constexpr Effect unload(FlowWindow window) { return {Do::Unload, window}; }
+// Where the handler's own work (the game, the settings file) comes.
+constexpr Effect kOwn{Do::Own};
+
+struct Transition {
+  FlowEvent event;
+  std::initializer_list<Effect> effects;
+};
+
+using W = FlowWindow;
+using E = FlowEvent;
+
+// What each event does to the windows, in the order done: the one place the flow between the
+// windows is written down.
+const Transition kTransitions[] = {
+    {E::Start,           {show(W::Title)}},
+    {E::SplashDone,      {show(W::Nameme), hide(W::Title), unload(W::Title)}},
+    {E::NameEntered,     {kOwn, hide(W::Nameme), show(W::Menu), unload(W::Nameme)}},
+    // Renamed from the options window, the player goes back there, not to a new start.
+    {E::Renamed,         {kOwn, hide(W::Nameme), unload(W::Nameme)}},
+    {E::NameLeft,        {hide(W::Nameme), unload(W::Nameme)}},
+    {E::StartChosen,     {kOwn, show(W::Board), hide(W::Menu), unload(W::Menu)}},
+    {E::OpenBestTimes,   {show(W::Hiscore), hide(W::Board)}},
+    {E::OpenOptions,     {show(W::Options), hide(W::Board)}},
+    {E::OpenHelp,        {show(W::Help, W::Board), disable(W::Board)}},
+    {E::AskQuit,         {show(W::Message, W::Board), disable(W::Board)}},
+    {E::QuitYes,         {hide(W::Message), kOwn}},
+    {E::QuitNo,          {hide(W::Message), enable(W::Board), unload(W::Message)}},
+    {E::StuckAnswered,   {hide(W::Busted), kOwn, enable(W::Board), unload(W::Busted)}},
+    {E::HelpClosed,      {hide(W::Help), enable(W::Board), unload(W::Help)}},
+    {E::BestTimesClosed, {show(W::Board), hide(W::Hiscore), unload(W::Hiscore)}},
+    {E::OptionsClosed,   {kOwn, hide(W::Options), show(W::Board), unload(W::Options)}},
+    {E::OpenAbout,       {show(W::About), hide(W::Options), hide(W::Board)}},
+    // The options' changes are dropped with the board.
+    {E::NewStart,        {show(W::Menu), hide(W::Options), hide(W::Board), unload(W::Board), unload(W::Options), kOwn}},
+    {E::ChangeName,      {kOwn, show(W::Nameme, W::Options)}},
+    {E::AboutClosed,     {show(W::Options), hide(W::About), unload(W::About)}},
+    {E::EndProgram,      {unload(W::Message), unload(W::Title), unload(W::Nameme), unload(W::Menu), unload(W::Board),
+                          unload(W::Options), unload(W::Hiscore), unload(W::Help), unload(W::About), unload(W::Busted),
+                          kOwn}},
+};
+
+const Transition& transitionOf(FlowEvent event) {
+  for (const Transition& transition : kTransitions)
+    if (transition.event == event) return transition;
+  std::abort();  // every event has its row
+}
+
+std::filesystem::path toPath(const QString& dir) { return QFile::encodeName(dir).toStdString(); }
 
 }  // namespace
 
@@ -43,8 +113,6 @@ QByteArray preferredPlatform(const QByteArray& chosen, const QByteArray& display
   if (!chosen.isEmpty() || display.isEmpty()) return {};
   return QByteArrayLiteral("xcb;wayland");
 }
-
-bool canWriteIn(const QString& dir) { return whyNotWritable(toPath(dir)) == 0; }
 
 QString nothingSavedLine(const Places& places) {
   QStringList dirs;
@@ -54,11 +122,9 @@ QString nothingSavedLine(const Places& places) {
       .arg(dirs.join(App::tr(" nor in ")));
 }
 
-Environment systemEnvironment(const QString& programDir, const std::function<bool(const QString&)>& mayWrite) {
+Environment systemEnvironment(const QString& programDir) {
   Environment env;
   env.programDir = programDir;
-  env.dataDir = mayWrite(programDir) ? programDir
-                                     : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   env.timeOfDay = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000; };
   env.today = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
   env.makeMixer = [programDir] { return makeWaveMixer(programDir); };
@@ -70,8 +136,16 @@ Environment systemEnvironment(const QString& programDir, const std::function<boo
   return env;
 }
 
-App::App(Environment env)
-    : env_(std::move(env)), moveLog_(toPath(env_.dataDir)), game_(&moveLog_) {}
+std::filesystem::path userDataDir() {
+  return toPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+App::App(Environment env, PlayerProfile& profile)
+    : env_(std::move(env)),
+      profile_(profile),
+      settings_(profile.settings()),
+      ini_(profile.ini()),
+      game_(&profile.moveLog()) {}
 
 App::~App() {
   for (QWidget* w : std::initializer_list<QWidget*>{title_, nameme_, menu_, main_, options_, hiscore_, help_,
@@ -122,6 +196,57 @@ void App::unloadBoard() {
   unload(main_);
 }
 
+template <class F>
+void App::visit(FlowWindow window, F&& f) {
+  switch (window) {
+    case FlowWindow::None: return;
+    case FlowWindow::Title: f(title_); return;
+    case FlowWindow::Nameme: f(nameme_); return;
+    case FlowWindow::Menu: f(menu_); return;
+    case FlowWindow::Board: f(main_); return;
+    case FlowWindow::Options: f(options_); return;
+    case FlowWindow::Hiscore: f(hiscore_); return;
+    case FlowWindow::Help: f(help_); return;
+    case FlowWindow::About: f(about_); return;
+    case FlowWindow::Message: f(message_); return;
+    case FlowWindow::Busted: f(busted_); return;
+  }
+}
+
+QWidget* App::widget(FlowWindow window) {
+  QWidget* found = nullptr;
+  visit(window, [&found](auto& pointer) { found = pointer; });
+  return found;
+}
+
+void App::transit(FlowEvent event, const std::function<void()>& own) {
+  for (const Effect& step : transitionOf(event).effects) {
+    switch (step.what) {
+      case Do::Show: {
+        QWidget* over = widget(step.over);
+        visit(step.window, [this, over](auto& pointer) { show(pointer, over); });
+        break;
+      }
+      case Do::Hide:
+        if (QWidget* w = widget(step.window)) w->hide();
+        break;
+      case Do::Enable:
+      case Do::Disable:
+        if (QWidget* w = widget(step.window)) w->setEnabled(step.what == Do::Enable);
+        break;
+      case Do::Unload:
+        if (step.window == FlowWindow::Board)
+          unloadBoard();
+        else
+          visit(step.window, [this](auto& pointer) { unload(pointer); });
+        break;
+      case Do::Own:
+        if (own) own();
+        break;
+    }
+  }
+}
+
 void App::reportUnwritten(const QString& what) {
   const std::string why = ini_.takeProblem();
   // Told at the start that nothing will be saved, the player needs no word of each write.
@@ -133,19 +258,13 @@ void App::reportUnwritten(const QString& what) {
 }
 
 void App::start() {
-  const Places places = settlePlaces(toPath(env_.programDir), toPath(env_.dataDir));
-  nothingSaved_ = !places.problem.empty();
-  if (nothingSaved_) std::fprintf(stderr, "%s\n", qPrintable(nothingSavedLine(places)));
-  env_.dataDir = QString::fromStdString(places.dataDir.string());
-  moveLog_.setDir(places.dataDir);
-  show(title_);
+  nothingSaved_ = !profile_.problem().empty();
+  if (nothingSaved_) std::fprintf(stderr, "%s\n", qPrintable(nothingSavedLine(profile_.places())));
+  profile_.read();
+  transit(FlowEvent::Start);
 }
 
-void App::splashDone() {
-  show(nameme_);
-  if (title_) title_->hide();
-  unload(title_);
-}
+void App::splashDone() { transit(FlowEvent::SplashDone); }
 
 void App::nameClosed() {
   if (!renaming_) {
@@ -153,25 +272,19 @@ void App::nameClosed() {
     return;
   }
   renaming_ = false;
-  if (nameme_) nameme_->hide();
-  unload(nameme_);
+  transit(FlowEvent::NameLeft);
 }
 
 void App::nameEntered(const QString& text) {
-  const std::string name = setplayername(ini_, settings_, text.toStdString());
-  reportUnwritten(tr("the name will not be saved"));
-  if (nameme_) nameme_->showName(QString::fromStdString(name));
-  if (nameme_) nameme_->hide();
-  // Renamed from the options window, the player goes back there, not to a new start.
-  if (!std::exchange(renaming_, false)) show(menu_);
-  unload(nameme_);
+  transit(std::exchange(renaming_, false) ? FlowEvent::Renamed : FlowEvent::NameEntered, [this, &text] {
+    const std::string name = setplayername(ini_, settings_, text.toStdString());
+    reportUnwritten(tr("the name will not be saved"));
+    if (nameme_) nameme_->showName(QString::fromStdString(name));
+  });
 }
 
 void App::startChosen(int hole) {
-  game_.setStarthole(hole);
-  show(main_);
-  if (menu_) menu_->hide();
-  unload(menu_);
+  transit(FlowEvent::StartChosen, [this, hole] { game_.setStarthole(hole); });
 }
 
 void App::restart() {
@@ -179,25 +292,13 @@ void App::restart() {
   if (main_) main_->showStep(step);
 }
 
-void App::openBestTimes() {
-  show(hiscore_);
-  if (main_) main_->hide();
-}
+void App::openBestTimes() { transit(FlowEvent::OpenBestTimes); }
 
-void App::openOptions() {
-  show(options_);
-  if (main_) main_->hide();
-}
+void App::openOptions() { transit(FlowEvent::OpenOptions); }
 
-void App::openHelp() {
-  show(help_, main_);
-  if (main_) main_->setEnabled(false);
-}
+void App::openHelp() { transit(FlowEvent::OpenHelp); }
 
-void App::askQuit() {
-  show(message_, main_);
-  if (main_) main_->setEnabled(false);
-}
+void App::askQuit() { transit(FlowEvent::AskQuit); }
 
 void App::boardCloseRequested() {
   if (main_ && main_->isEnabled())
@@ -207,56 +308,29 @@ void App::boardCloseRequested() {
 }
 
 void App::quitYes() {
-  if (message_) message_->hide();
-  endProgram();
+  transit(FlowEvent::QuitYes, [this] { endProgram(); });
 }
 
 void App::endProgram() {
-  unload(message_);
-  unload(title_);
-  unload(nameme_);
-  unload(menu_);
-  unloadBoard();
-  unload(options_);
-  unload(hiscore_);
-  unload(help_);
-  unload(about_);
-  unload(busted_);
-  emit ended();
+  transit(FlowEvent::EndProgram, [this] { emit ended(); });
 }
 
-void App::quitNo() {
-  if (message_) message_->hide();
-  if (main_) main_->setEnabled(true);
-  unload(message_);
-}
+void App::quitNo() { transit(FlowEvent::QuitNo); }
 
 void App::stuckYes() {
-  if (busted_) busted_->hide();
-  const Step step = game_.stuckYes();
-  if (main_) main_->showStep(step);
-  if (main_) main_->setEnabled(true);
-  unload(busted_);
+  transit(FlowEvent::StuckAnswered, [this] {
+    const Step step = game_.stuckYes();
+    if (main_) main_->showStep(step);
+  });
 }
 
 void App::stuckNo() {
-  if (busted_) busted_->hide();
-  game_.stuckNo();
-  if (main_) main_->setEnabled(true);
-  unload(busted_);
+  transit(FlowEvent::StuckAnswered, [this] { game_.stuckNo(); });
 }
 
-void App::helpClosed() {
-  if (help_) help_->hide();
-  if (main_) main_->setEnabled(true);
-  unload(help_);
-}
+void App::helpClosed() { transit(FlowEvent::HelpClosed); }
 
-void App::bestTimesClosed() {
-  show(main_);
-  if (hiscore_) hiscore_->hide();
-  unload(hiscore_);
-}
+void App::bestTimesClosed() { transit(FlowEvent::BestTimesClosed); }
 
 void App::clearBestTimes() {
   if (!clearbesttimes(ini_)) reportUnwritten(tr("the best times were not cleared"));
@@ -265,39 +339,26 @@ void App::clearBestTimes() {
 }
 
 void App::optionsClosed() {
-  writesettings(ini_, settings_);
-  reportUnwritten(tr("the settings will not be saved"));
-  if (options_) options_->hide();
-  show(main_);
-  unload(options_);
+  transit(FlowEvent::OptionsClosed, [this] {
+    profile_.keepSettings();
+    writesettings(ini_, settings_);
+    reportUnwritten(tr("the settings will not be saved"));
+  });
 }
 
-void App::openAbout() {
-  show(about_);
-  if (options_) options_->hide();
-  if (main_) main_->hide();
-}
+void App::openAbout() { transit(FlowEvent::OpenAbout); }
 
 void App::chooseNewStart() {
   const QString text = tr("This will reset your current game.\n\nContinue?");
-  if (!env_.dialogs->askYesNo(options_, QStringLiteral("TAMBLO!'s Trelk"), text)) return;
-  show(menu_);
-  if (options_) options_->hide();
-  if (main_) main_->hide();
-  unloadBoard();
-  unload(options_);
+  if (!env_.dialogs->askYesNo(options_, QString::fromUtf8(catalogue::kTitle), text)) return;
+  transit(FlowEvent::NewStart, [this] { profile_.dropUnkept(); });
 }
 
 void App::changeName() {
-  renaming_ = true;
-  show(nameme_, options_);
+  transit(FlowEvent::ChangeName, [this] { renaming_ = true; });
 }
 
-void App::aboutClosed() {
-  show(options_);
-  if (about_) about_->hide();
-  unload(about_);
-}
+void App::aboutClosed() { transit(FlowEvent::AboutClosed); }
 
 std::vector<ActionLabel*> addFlowActions(PictureWindow& window, App& app, std::initializer_list<FlowAction> actions) {
   std::vector<ActionLabel*> labels;

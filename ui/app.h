@@ -6,13 +6,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "game/game.h"
 #include "store/inimod.h"
-#include "store/movelogfile.h"
+#include "store/playerprofile.h"
 #include "store/settings.h"
 #include "ui/dialogs.h"
 #include "ui/wavemixer.h"
@@ -34,10 +35,14 @@ class ActionLabel;
 class PictureWindow;
 struct ActionRow;
 
-// What the program takes from the world; tests pass their own.
+// The ten windows and the events of the flow, as ui/app.cpp's table of transitions names them.
+enum class FlowWindow : int;
+enum class FlowEvent : int;
+
+// What the program takes from the world besides the player's files (PlayerProfile); tests
+// pass their own.
 struct Environment {
   QString programDir;              // beside the executable: the wave files and help.rtf
-  QString dataDir;                 // trelk.ini and moves.txt
   std::function<int()> timeOfDay;  // seconds since midnight
   std::function<QString()> today;  // the locale's short date
   std::function<std::unique_ptr<WaveMixer>()> makeMixer;
@@ -51,20 +56,17 @@ struct Environment {
   QStringList languages;
 };
 
-// Whether the game can create files in `dir`, found by creating and removing one: permission
-// bits are no answer for root, nor on every file system.
-bool canWriteIn(const QString& dir);
+// The real clock, calendar, sound, message boxes and platform.
+Environment systemEnvironment(const QString& programDir);
 
 struct Places;
 // The line said on stderr when the player's files can be written nowhere, in the player's
 // language: each directory tried and why it failed.
 QString nothingSavedLine(const Places& places);
 
-// The real clock, calendar, sound, message boxes and platform. The player's files stay beside the
-// program when `mayWrite` says the game can write there, else they go to the per-user data
-// directory (QStandardPaths::AppDataLocation), which App::start creates.
-Environment systemEnvironment(const QString& programDir,
-                              const std::function<bool(const QString&)>& mayWrite = canWriteIn);
+// The per-user data folder (QStandardPaths::AppDataLocation), where the player's files go when
+// the program's own folder is not writable: the PlayerProfile's `userDataDir`.
+std::filesystem::path userDataDir();
 
 // What to put in QT_QPA_PLATFORM before the QApplication is made. The windows centre themselves
 // and are dragged and widened in place, which needs window positions, which X11 gives and
@@ -76,14 +78,16 @@ QByteArray preferredPlatform(const QByteArray& chosen, const QByteArray& display
 class App : public QObject {
   Q_OBJECT
  public:
-  explicit App(Environment env);
+  // `profile`, made before the App, outlives it.
+  App(Environment env, PlayerProfile& profile);
   ~App() override;
 
-  // Program start: settles where the player's files live (settlePlaces), then the splash
-  // window.
+  // Program start: says once on stderr when nothing can be saved, reads the player's settings
+  // and name (PlayerProfile::read), then the splash window.
   void start();
 
   const Environment& env() const { return env_; }
+  const PlayerProfile& profile() const { return profile_; }
   Settings& settings() { return settings_; }
   IniMod& ini() { return ini_; }
   Game& game() { return game_; }
@@ -141,6 +145,13 @@ class App : public QObject {
   void ended();
 
  private:
+  // Does to the windows what the table of transitions says `event` does, in its order; `own`,
+  // the handler's own work, comes where the row marks it.
+  void transit(FlowEvent event, const std::function<void()>& own = {});
+  // Calls `f` with the pointer of `window`.
+  template <class F>
+  void visit(FlowWindow window, F&& f);
+  QWidget* widget(FlowWindow window);
   // Shows the window, loading it first when it is not loaded; a window loaded over `over`
   // becomes its transient where Environment::transientDialogs says so.
   template <class W>
@@ -157,9 +168,9 @@ class App : public QObject {
   void won();
 
   Environment env_;
-  Settings settings_;
-  IniMod ini_;
-  MoveLogFile moveLog_;
+  PlayerProfile& profile_;
+  Settings& settings_;  // the profile's
+  IniMod& ini_;         // the profile's
   Game game_;
   bool renaming_ = false;
   std::string reported_;  // the last line reportUnwritten said

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/catalogue.h"
 #include "ui/main.h"
 
 #include <QContextMenuEvent>
@@ -33,7 +34,7 @@ namespace board = layout::board;
 }  // namespace
 
 Main::Main(App& app)
-    : PictureWindow("main", QStringLiteral("TAMBLO!'s Trelk"), board::kSize, Kind::Taskbar),
+    : PictureWindow("main", QString::fromUtf8(catalogue::kTitle), board::kSize, Kind::Taskbar),
       app_(app),
       clockTimer_(this),
       countdownTimer_(this) {
@@ -127,7 +128,6 @@ Main::~Main() = default;
 void Main::load() {
   mixer_ = app_.env().makeMixer();
   for (const catalogue::CueWave& sound : catalogue::kCues) mixer_->load(sound.cue, app_.programFile(sound.file));
-  readsettings(app_.ini(), app_.settings());
   pegPicture_ = QPixmap(art::plainPeg(app_.settings().pegcolor));
   bigPicture_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
   shape();

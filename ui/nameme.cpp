@@ -7,7 +7,6 @@
 
 #include "assets/art.h"
 #include "layout/windows.h"
-#include "store/settingsio.h"
 #include "ui/app.h"
 #include "ui/twips.h"
 
@@ -50,7 +49,7 @@ Nameme::Nameme(App& app) : PictureWindow("nameme", tr("Your name"), nameme::kSiz
 
 void Nameme::load() {
   centre();
-  showName(QString::fromStdString(readplayername(app_.ini(), app_.settings())));
+  showName(QString::fromStdString(app_.settings().playername));
   setPicture(art::kMessage);
   setFirstFocus(text1_);
   text1_->setFocus();

@@ -17,6 +17,7 @@ class Nameme : public PictureWindow {
   static constexpr int kTypedLength = 8;
 
   explicit Nameme(App& app);
+  // Centres the window and proposes the player's name (Settings::playername), selected.
   void load();
   // Shows `name` whole, however long; typing cannot lengthen it.
   void showName(const QString& name);

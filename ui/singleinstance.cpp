@@ -89,6 +89,9 @@ SingleInstance::SingleInstance(const QString& settingsFile, const QString& priva
   connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
 }
 
+SingleInstance::SingleInstance(const PlayerProfile& profile, const QString& privateDir, QObject* parent)
+    : SingleInstance(QFile::decodeName(profile.settingsFile().c_str()), privateDir, parent) {}
+
 SingleInstance::~SingleInstance() {
   server_.close();
   if (lockFd_ >= 0) ::close(lockFd_);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "store/places.h"
+#include "store/playerprofile.h"
 
 namespace trelk {
 
@@ -28,6 +29,9 @@ class SingleInstance : public QObject {
   // `settingsFile`: the path of trelk.ini, which need not exist yet. `privateDir`: a folder only
   // this user may enter (privateRuntimeDir), where the lock and the socket live; "" for none.
   SingleInstance(const QString& settingsFile, const QString& privateDir, QObject* parent = nullptr);
+  // The lock of the profile's settings file (PlayerProfile::settingsFile), the one the game
+  // then reads and writes.
+  SingleInstance(const PlayerProfile& profile, const QString& privateDir, QObject* parent = nullptr);
   ~SingleInstance() override;
 
   // Takes the lock, a 0600 file in the private folder named for the settings file. Holding it,
@@ -39,6 +43,8 @@ class SingleInstance : public QObject {
   Claim claim(std::function<void()> raise, int waitMs = 5000);
 
   QString message() const { return message_; }
+  // The settings file the lock is for, with links followed and "..", "." gone.
+  QString settingsFile() const { return settingsFile_; }
   // The local server's full path: the private folder and a short name, the same for every path
   // that leads to one settings file (a link loop included); "" without a private folder.
   QString serverName() const { return socketPath_; }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue/catalogue.h"
 #include "ui/title.h"
 
 #include "assets/art.h"
 #include "layout/windows.h"
-#include "store/paths.h"
 #include "ui/app.h"
 
 namespace trelk {
 
-Title::Title(App& app) : PictureWindow("title", QStringLiteral("TAMBLO!'s Trelk"), layout::title::kSize), app_(app), timer1_(this) {
+Title::Title(App& app) : PictureWindow("title", QString::fromUtf8(catalogue::kTitle), layout::title::kSize), app_(app), timer1_(this) {
   setPicture(art::kTitle);
   timer1_.setObjectName("Timer1");
   timer1_.setInterval(app.env().splashMs);
@@ -19,7 +19,6 @@ Title::Title(App& app) : PictureWindow("title", QStringLiteral("TAMBLO!'s Trelk"
 void Title::load() {
   centre();
   shape();
-  app_.ini().setinifile(iniPath(app_.env().dataDir.toStdString()));
   timer1_.start();
 }
 

@@ -14,6 +14,7 @@ class Title : public PictureWindow {
   Q_OBJECT
  public:
   explicit Title(App& app);
+  // Centres and shapes the window and starts its five seconds.
   void load();
 
  private:

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,10 +48,11 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   trelk::Environment env = trelk::systemEnvironment(QApplication::applicationDirPath());
   trelk::useLanguage(env.languages);
+  // Where the player's files live is decided here, once: the lock and the game take this one.
+  trelk::PlayerProfile profile(QFile::encodeName(env.programDir).toStdString(), trelk::userDataDir());
 
   const std::filesystem::path privateDir = trelk::privateRuntimeDir(trelk::systemRuntimeRoots(), ::geteuid());
-  trelk::SingleInstance instance(QDir(env.dataDir).filePath(QStringLiteral("trelk.ini")),
-                                 QString::fromStdString(privateDir.string()));
+  trelk::SingleInstance instance(profile, QString::fromStdString(privateDir.string()));
   const trelk::App* running = nullptr;
   switch (instance.claim([&running] {
     if (running) trelk::raiseCurrentWindow(*running);
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
       return 1;
   }
 
-  trelk::App app(std::move(env));
+  trelk::App app(std::move(env), profile);
   running = &app;
   QObject::connect(&app, &trelk::App::ended, &application, &QApplication::quit);
   app.start();
