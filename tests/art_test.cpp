@@ -669,13 +669,13 @@ const std::vector<HelpFile>& helpFiles() {
       {"English", "help.rtf",
        {"undo last move", "restart", "best times", "options", "help", "exit", "Fifteen holes"}},
       {"German", "help_de.rtf",
-       {"R\u00fcckg\u00e4ngig", "Neustart", "Bestzeiten", "Optionen", "Hilfe", "Beenden",
+       {"R\u00fcckg\u00e4ngig", "Neu", "Bestzeiten", "Optionen", "Hilfe", "Aus",
         "F\u00fcnfzehn L\u00f6cher", "Stift 6 nach Loch 1", "help_de.rtf"}},
       {"French", "help_fr.rtf",
-       {"annuler", "recommencer", "meilleurs temps", "options", "aide", "quitter", "Quinze trous",
+       {"annuler", "rejouer", "records", "options", "aide", "fin", "Quinze trous",
         "Coup annul\u00e9", "Quitter\u00a0?", "help_fr.rtf"}},
       {"Spanish", "help_es.rtf",
-       {"deshacer", "reiniciar", "mejores tiempos", "opciones", "ayuda", "salir", "Quince agujeros",
+       {"deshacer", "reiniciar", "r\u00e9cords", "opciones", "ayuda", "salir", "Quince huecos",
         "\u00bfSalir?", "Preparados, listos, \u00a1ya!", "help_es.rtf"}},
   };
   return rows;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every word of every window fits its box in every language: the windows have fixed sizes and
 // shapes, so a longer word must wrap or shrink, never run past its box or lose letters.
+#include <ostream>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QListWidget>
@@ -26,6 +27,9 @@ struct Language {
   // not fit must at least have been shrunk to the floor, and it is listed for the wording.
   bool strict = true;
 };
+
+// Names the row in test listings by its language alone.
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
 
 // The words a label is given after its window is built, with the translation of each.
 struct LaterWords {
@@ -53,18 +57,7 @@ struct Awaiting {
   const char* where;  // window.label
 };
 const Awaiting kAwaitingWording[] = {
-    {"de", "nameme.Label1"}, {"de", "nameme.Label2"},  // "und Enter drücken."
-    {"de", "main.Label9"},   {"de", "main.Label10"},   // "Neustart"
-    {"de", "main.Label1"},   {"de", "main.Label2"},    // "Beenden"
-    {"de", "help.Label1"},   {"de", "help.Label2"},    // "Schließen"
-    {"de", "hiscore.Label15"}, {"de", "hiscore.Label16"},  // "Löschen"
-    {"de", "hiscore.Label13"}, {"de", "hiscore.Label14"},  // "Schließen"
-    {"de", "options.Label7"}, {"de", "options.Label8"},    // "Schließen"
-    {"fr", "main.Label9"},   {"fr", "main.Label10"},   // "recommencer"
-    {"fr", "main.Label1"},   {"fr", "main.Label2"},    // "quitter"
     {"fr", "options.Label17"},                          // "Rouge"
-    {"fr", "options.Label15"}, {"fr", "options.Label16"},  // "À propos de Trelk"
-    {"es", "options.Label15"}, {"es", "options.Label16"},  // "Acerca de Trelk"
     {"es", "options.Label17"},                          // "Rojo"
     {"es", "main.Label3"},   {"es", "main.Label4"},    // "ayuda"
 };

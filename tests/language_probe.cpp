@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  const trelk::Environment env = trelk::systemEnvironment(QDir::tempPath(), [](const QString&) { return true; });
+  const trelk::Environment env = trelk::systemEnvironment(QDir::tempPath());
   const QString loaded = trelk::useLanguage(env.languages);
   std::printf("%s\n%s\n%s\n", qPrintable(env.languages.join(QLatin1Char(':'))), qPrintable(loaded),
               qPrintable(QCoreApplication::translate("trelk::Message", "Quit?")));

@@ -60,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Desktop, LanguageChoice, testing::ValuesIn(kLanguageCas
 
 TEST(UseLanguage, TakesTheFirstListedLanguageWithACatalogueAndReplacesTheLastChoice) {
   EXPECT_EQ(useLanguage({"pt-BR", "es-MX", "de"}), "es");
-  EXPECT_EQ(QCoreApplication::translate("trelk::Message", "Yes"), "Sí");
+  EXPECT_EQ(QCoreApplication::translate("trelk::YesNoBox", "Yes"), "Sí");
   EXPECT_EQ(useLanguage({"de-CH"}), "de");
-  EXPECT_EQ(QCoreApplication::translate("trelk::Message", "Yes"), "Ja");
+  EXPECT_EQ(QCoreApplication::translate("trelk::YesNoBox", "Yes"), "Ja");
   EXPECT_EQ(useLanguage({}), "");
-  EXPECT_EQ(QCoreApplication::translate("trelk::Message", "Yes"), "Yes");
+  EXPECT_EQ(QCoreApplication::translate("trelk::YesNoBox", "Yes"), "Yes");
 }
 
 // The windows as a German desktop shows them.
@@ -84,8 +84,8 @@ TEST_F(GermanTest, BoardOptionsAndQuitBoxSpeakGerman) {
   toBoard(0);
   Main* board = boardWindow();
   EXPECT_EQ(child<QLabel>(board, "Label12")->text(), "Rückgängig");
-  EXPECT_EQ(child<QLabel>(board, "Label9")->text(), "Neustart");
-  EXPECT_EQ(child<QLabel>(board, "Label2")->text(), "Beenden");
+  EXPECT_EQ(child<QLabel>(board, "Label9")->text(), "Neu");
+  EXPECT_EQ(child<QLabel>(board, "Label2")->text(), "Aus");
   EXPECT_EQ(board->hole(1)->accessibleName(), "Stift 2");
   EXPECT_EQ(board->hole(0)->accessibleName(), "Loch 1");
   EXPECT_EQ(child<QListWidget>(board, "List1")->accessibleName(), "Züge");

@@ -102,7 +102,7 @@ TEST_F(OptionsWindow, AChoiceThatCannotBeSavedHoldsForTheRun) {
        [](OptionsWindow& t) {
          EXPECT_EQ(t.app->settings().pegcolor, 4);
          ASSERT_NE(t.boardWindow(), nullptr);
-         EXPECT_EQ(imageOf(t.boardWindow()->hole(1)->picture()), imageOf(art::kPegBlue));
+         EXPECT_EQ(imageOf(t.boardWindow()->hole(1)->picture()), imageOf(art::plainPeg(4)));
        }},
       {"name, name window opened again to rename",
        [](OptionsWindow&) {},  // the name was entered at the start

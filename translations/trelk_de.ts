@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Main</name>
+    <message>
+        <source>Peg %1 to hole %2</source>
+        <translation>Stift %1 nach Loch %2</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>Zug zurückgenommen</translation>
+    </message>
+    <message>
+        <source>Ready...</source>
+        <translation>Auf die Plätze…</translation>
+    </message>
+    <message>
+        <source>Set...</source>
+        <translation>Fertig…</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>LOS!</translation>
+    </message>
+</context>
+<context>
     <name>trelk::About</name>
     <message>
         <source>About Trelk</source>
@@ -14,6 +37,16 @@
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Jump peg over peg until one is left,
+and beat the clock while you’re at it.</source>
+        <translation>Spring Stift über Stift, bis einer bleibt,
+und schlag dabei die Uhr.</translation>
+    </message>
+    <message>
+        <source>click to go back</source>
+        <translation>zurück mit Klick</translation>
     </message>
 </context>
 <context>
@@ -104,14 +137,6 @@ Fortfahren?</translation>
         <source>You can&apos;t really do much more from here...restart?</source>
         <translation>Hier geht nicht mehr viel... Neustart?</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
 </context>
 <context>
     <name>trelk::Help</name>
@@ -125,19 +150,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>The file help.rtf was not found. It should be located
-in the same directory as the game. Contact us at
-%1 if you can&apos;t find it on your machine.</source>
-        <translation>Die Datei help.rtf wurde nicht gefunden. Sie sollte im
-selben Ordner wie das Spiel liegen. Schreib uns an
-%1, wenn du sie auf deinem Rechner nicht findest.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t seem to locate the help file...</source>
-        <translation>Hilfedatei nicht gefunden...</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -148,11 +161,11 @@ selben Ordner wie das Spiel liegen. Schreib uns an
     </message>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -167,7 +180,7 @@ selben Ordner wie das Spiel liegen. Schreib uns an
     </message>
     <message>
         <source>restart</source>
-        <translation>Neustart</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>best times</source>
@@ -183,7 +196,7 @@ selben Ordner wie das Spiel liegen. Schreib uns an
     </message>
     <message>
         <source>exit</source>
-        <translation>Ende</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Minimize</source>
@@ -216,20 +229,18 @@ selben Ordner wie das Spiel liegen. Schreib uns an
         <source>Start with hole %1 empty</source>
         <translation>Start mit leerem Loch %1</translation>
     </message>
+    <message>
+        <source>Choose your
+starting position</source>
+        <translation>Wähle deine
+Startposition</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Message</name>
     <message>
         <source>Quit?</source>
         <translation>Beenden?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -319,11 +330,22 @@ selben Ordner wie das Spiel liegen. Schreib uns an
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Off</source>
         <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::YesNoBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Main</name>
+    <message>
+        <source>Peg %1 to hole %2</source>
+        <translation>Ficha %1 al hueco %2</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>Movimiento deshecho</translation>
+    </message>
+    <message>
+        <source>Ready...</source>
+        <translation>Preparados…</translation>
+    </message>
+    <message>
+        <source>Set...</source>
+        <translation>Listos…</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>¡YA!</translation>
+    </message>
+</context>
+<context>
     <name>trelk::About</name>
     <message>
         <source>About Trelk</source>
-        <translation>Acerca de Trelk</translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Back to options</source>
@@ -14,6 +37,16 @@
     <message>
         <source>Version %1</source>
         <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Jump peg over peg until one is left,
+and beat the clock while you’re at it.</source>
+        <translation>Salta ficha sobre ficha hasta que quede una,
+y gánale al reloj de paso.</translation>
+    </message>
+    <message>
+        <source>click to go back</source>
+        <translation>haz clic para volver</translation>
     </message>
 </context>
 <context>
@@ -104,14 +137,6 @@ Continue?</source>
         <source>You can&apos;t really do much more from here...restart?</source>
         <translation>Ya no puedes hacer mucho más... ¿Reiniciar?</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
 </context>
 <context>
     <name>trelk::Help</name>
@@ -126,18 +151,6 @@ Continue?</source>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>The file help.rtf was not found. It should be located
-in the same directory as the game. Contact us at
-%1 if you can&apos;t find it on your machine.</source>
-        <translation>No se encuentra el archivo help.rtf. Debería estar
-en la misma carpeta que el juego. Escríbenos a
-%1 si no lo encuentras en tu equipo.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t seem to locate the help file...</source>
-        <translation>No se encuentra el archivo de ayuda...</translation>
     </message>
 </context>
 <context>
@@ -216,20 +229,18 @@ en la misma carpeta que el juego. Escríbenos a
         <source>Start with hole %1 empty</source>
         <translation>Empezar con el hueco %1 vacío</translation>
     </message>
+    <message>
+        <source>Choose your
+starting position</source>
+        <translation>Elige tu
+posición inicial</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Message</name>
     <message>
         <source>Quit?</source>
         <translation>¿Salir?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -315,7 +326,7 @@ en la misma carpeta que el juego. Escríbenos a
     </message>
     <message>
         <source>About Trelk</source>
-        <translation>Acerca de Trelk</translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Close</source>
@@ -324,6 +335,17 @@ en la misma carpeta que el juego. Escríbenos a
     <message>
         <source>Off</source>
         <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::YesNoBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

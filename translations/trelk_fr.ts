@@ -2,10 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Main</name>
+    <message>
+        <source>Peg %1 to hole %2</source>
+        <translation>Pion %1 vers trou %2</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>Coup annulé</translation>
+    </message>
+    <message>
+        <source>Ready...</source>
+        <translation>À vos marques…</translation>
+    </message>
+    <message>
+        <source>Set...</source>
+        <translation>Prêts…</translation>
+    </message>
+    <message>
+        <source>GO!</source>
+        <translation>Partez&#xa0;!</translation>
+    </message>
+</context>
+<context>
     <name>trelk::About</name>
     <message>
         <source>About Trelk</source>
-        <translation>À propos de Trelk</translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Back to options</source>
@@ -14,6 +37,16 @@
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Jump peg over peg until one is left,
+and beat the clock while you’re at it.</source>
+        <translation>Sautez pion par-dessus pion jusqu’au dernier,
+et battez la montre au passage.</translation>
+    </message>
+    <message>
+        <source>click to go back</source>
+        <translation>cliquez pour revenir</translation>
     </message>
 </context>
 <context>
@@ -104,14 +137,6 @@ Continuer&#xa0;?</translation>
         <source>You can&apos;t really do much more from here...restart?</source>
         <translation>Plus grand-chose à faire ici... recommencer&#xa0;?</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
 </context>
 <context>
     <name>trelk::Help</name>
@@ -126,18 +151,6 @@ Continuer&#xa0;?</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>The file help.rtf was not found. It should be located
-in the same directory as the game. Contact us at
-%1 if you can&apos;t find it on your machine.</source>
-        <translation>Le fichier help.rtf est introuvable. Il devrait se trouver
-dans le même dossier que le jeu. Écrivez-nous à
-%1 si vous ne le trouvez pas sur votre machine.</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t seem to locate the help file...</source>
-        <translation>Fichier d’aide introuvable...</translation>
     </message>
 </context>
 <context>
@@ -183,7 +196,7 @@ dans le même dossier que le jeu. Écrivez-nous à
     </message>
     <message>
         <source>exit</source>
-        <translation>quitter</translation>
+        <translation>fin</translation>
     </message>
     <message>
         <source>Minimize</source>
@@ -216,20 +229,18 @@ dans le même dossier que le jeu. Écrivez-nous à
         <source>Start with hole %1 empty</source>
         <translation>Commencer avec le trou %1 vide</translation>
     </message>
+    <message>
+        <source>Choose your
+starting position</source>
+        <translation>Choisissez votre
+position de départ</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Message</name>
     <message>
         <source>Quit?</source>
         <translation>Quitter&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -315,7 +326,7 @@ dans le même dossier que le jeu. Écrivez-nous à
     </message>
     <message>
         <source>About Trelk</source>
-        <translation>À propos de Trelk</translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Close</source>
@@ -324,6 +335,17 @@ dans le même dossier que le jeu. Écrivez-nous à
     <message>
         <source>Off</source>
         <translation>non</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::YesNoBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 </TS>
