@@ -145,6 +145,11 @@ class Fit : public GuiTest, public testing::WithParamInterface<Language> {
       const QRect box = labelBox(label);
       EXPECT_TRUE(whole.contains(box)) << label->objectName().toStdString() << " box leaves the window";
       expectFits(label, label->text(), box, (window->objectName() + "." + label->objectName()).toStdString());
+      // A shadow fitted apart from its text stood beside it, larger, under a shrunk word.
+      if (auto* shadow = qobject_cast<QLabel*>(label->property("trelkShadow").value<QObject*>())) {
+        EXPECT_EQ(shadow->font(), label->font()) << GetParam().name << ": " << window->objectName().toStdString() << "."
+                                                 << label->objectName().toStdString() << "'s shadow has another size";
+      }
     }
   }
 
