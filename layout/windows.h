@@ -63,7 +63,7 @@ inline constexpr Shadowed kUndo{{630, 4725, 1455, 240}, {600, 4740}};
 inline constexpr Shadowed kRestart{{705, 5310, 600, 240}, {675, 5325}};
 inline constexpr Shadowed kBestTimes{{1650, 5310, 960, 240}, {1620, 5325}};
 inline constexpr Shadowed kOptions{{2805, 5310, 690, 240}, {2775, 5325}};
-inline constexpr Shadowed kHelp{{3705, 5310, 420, 240}, {3675, 5325}};
+inline constexpr Shadowed kHelp{{3705, 5310, 480, 240}, {3675, 5325}};  // room to its right for a longer word
 inline constexpr Shadowed kExit{{4485, 5310, 360, 240}, {4455, 5325}};
 inline constexpr Rect kMinimise{4320, 225, 225, 180};
 // The hidden clock switch: it lies on green, cut away with the outline.
@@ -88,7 +88,8 @@ struct Colour {
   Shadowed name;
 };
 inline constexpr std::array<Colour, 5> kColours{{
-    {{960, 750, 480, 480}, {{1050, 1230, 330, 225}, {1035, 1260}}},
+    // Red's name has room for a longer word to its right, up to the next cup.
+    {{960, 750, 480, 480}, {{1050, 1230, 555, 225}, {1035, 1260}}},
     {{1860, 750, 480, 480}, {{1815, 1230, 630, 225}, {1785, 1245}}},
     {{2790, 750, 480, 480}, {{2790, 1215, 555, 225}, {2760, 1215}}},
     {{3660, 735, 480, 480}, {{3750, 1200, 375, 225}, {3720, 1230}}},

@@ -48,25 +48,6 @@ const LaterWords kLaterWords[] = {
     {"options", "Label26", "trelk::Options", {"On", "Off"}, true},
 };
 
-// The words of a real catalogue that do not fit even with the shrinking and wrapping, waiting for
-// a shorter wording: the design sized these boxes to their English word. Each must still not
-// fit, so that a wording that now fits is taken off the list; any other word that does not
-// fit fails.
-struct Awaiting {
-  const char* language;
-  const char* where;  // window.label
-};
-const Awaiting kAwaitingWording[] = {
-    {"fr", "options.Label17"},                          // "Rouge"
-    {"es", "options.Label17"},                          // "Rojo"
-    {"es", "main.Label3"},   {"es", "main.Label4"},    // "ayuda"
-};
-
-bool awaitsWording(const std::string& language, const std::string& where) {
-  for (const Awaiting& a : kAwaitingWording)
-    if (language == a.language && where == a.where) return true;
-  return false;
-}
 
 class Fit : public GuiTest, public testing::WithParamInterface<Language> {
  public:
@@ -114,19 +95,11 @@ class Fit : public GuiTest, public testing::WithParamInterface<Language> {
 
   // Expects `text` of `label` inside `box`, or, for the pseudo-language, shrunk to the floor.
   void expectFits(const QLabel* label, const QString& text, const QRect& box, const std::string& where) {
-    const bool awaiting = awaitsWording(GetParam().name, where);
-    if (fitsBox(label, text, box)) {
-      EXPECT_FALSE(awaiting) << GetParam().name << ": \"" << text.toStdString() << "\" in " << where
-                             << " fits now: take it off kAwaitingWording";
-      return;
-    }
+    if (fitsBox(label, text, box)) return;
     std::ostringstream what;
     what << GetParam().name << ": \"" << text.toStdString() << "\" in " << where << ": text "
          << describe(textRect(label, text)) << ", box " << describe(box) << ", " << label->font().pointSizeF() << " pt";
-    if (awaiting) {
-      EXPECT_DOUBLE_EQ(label->font().pointSizeF(), kFloorPoints) << what.str() << ": not shrunk to the floor";
-      std::printf("awaits a shorter wording: %s\n", what.str().c_str());
-    } else if (GetParam().strict) {
+    if (GetParam().strict) {
       ADD_FAILURE() << what.str();
     } else {
       EXPECT_DOUBLE_EQ(label->font().pointSizeF(), kFloorPoints) << what.str() << ": not shrunk to the floor";
