@@ -77,18 +77,24 @@ int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& pla
   return batch.commit() && filed ? k + 1 : 0;
 }
 
-std::array<std::string, kRanks> listbesttimes(IniMod& ini) {
+std::array<BestTime, kRanks> readbesttimes(IniMod& ini) {
   ini.clearcache();
-  std::array<std::string, kRanks> texts;
-  std::array<std::string, kRanks> times;
+  std::array<BestTime, kRanks> ranks;
   for (int r = 0; r < kRanks; ++r) {
-    const std::string name = ini.readini(kListSections[r], "name", "-");
-    times[r] = ini.readini(kListSections[r], "time", "-");
-    const std::string date = ini.readini(kListSections[r], "date", "-");
-    texts[r] = name + " with " + times[r] + " on " + date;
+    BestTime& rank = ranks[static_cast<std::size_t>(r)];
+    rank.name = ini.readini(kListSections[r], "name", "-");
+    rank.time = ini.readini(kListSections[r], "time", "-");
+    rank.date = ini.readini(kListSections[r], "date", "-");
+    rank.empty = rank.time == kEmptyTime;
   }
-  for (int r = 0; r < kRanks; ++r)
-    if (times[r] == kEmptyTime) texts[r].clear();
+  return ranks;
+}
+
+std::array<std::string, kRanks> listbesttimes(IniMod& ini) {
+  std::array<std::string, kRanks> texts;
+  const std::array<BestTime, kRanks> ranks = readbesttimes(ini);
+  for (std::size_t r = 0; r < ranks.size(); ++r)
+    if (!ranks[r].empty) texts[r] = ranks[r].name + " with " + ranks[r].time + " on " + ranks[r].date;
   return texts;
 }
 

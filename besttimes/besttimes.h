@@ -25,6 +25,16 @@ inline constexpr char kEmptyTime[] = "99:99:99";
 int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& playername,
                  const std::string& date);
 
+// One rank as the file holds it, "-" standing for what is missing; `empty` for a rank whose
+// time is "99:99:99".
+struct BestTime {
+  std::string name, time, date;
+  bool empty = false;
+};
+
+// Empties the cache and returns the ranks, best first, for a window to word.
+std::array<BestTime, kRanks> readbesttimes(IniMod& ini);
+
 // Empties the cache and returns one text per rank, "name with time on date", "-" standing
 // for what is missing; "" for a rank whose time is "99:99:99".
 std::array<std::string, kRanks> listbesttimes(IniMod& ini);

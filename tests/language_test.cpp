@@ -172,5 +172,25 @@ TEST(LanguageFiles, TheFilesAreTheSameByteForByteInEveryLanguage) {
   }
 }
 
+
+// The best-times lines were put together in English by the core, so a German table read
+// "Ann with ... on ..."; the stored table stays as it was.
+TEST_F(GermanTest, BestTimesLinesSpeakGermanAndTheTableIsStoredAsBefore) {
+  app.reset();
+  flush();
+  const std::string table = "[Player]\nname=Ann\n[First]\nname=Ann\ntime=00:01:07\ndate=13/12/2026\n";
+  {
+    std::ofstream(dir.path() / "trelk.ini", std::ios::binary) << table;
+  }
+  makeApp();
+  toBoard(3);
+  clickLabel(boardWindow(), "Label7");
+  ASSERT_NE(app->hiscore(), nullptr);
+  EXPECT_EQ(child<QLabel>(app->hiscore(), "first")->text(), "Ann mit 00:01:07 am 13/12/2026");
+  EXPECT_EQ(child<QLabel>(app->hiscore(), "second")->text(), "- mit - am -");
+  std::ifstream in(dir.path() / "trelk.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), table);
+}
+
 }  // namespace
 }  // namespace trelk::test

@@ -167,6 +167,10 @@ Fortfahren?</translation>
         <source>Close</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>%1 with %2 on %3</source>
+        <translation>%1 mit %2 am %3</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Main</name>

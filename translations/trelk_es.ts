@@ -167,6 +167,10 @@ Continue?</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>%1 with %2 on %3</source>
+        <translation>%1 con %2 el %3</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Main</name>

@@ -167,6 +167,10 @@ Continuer&#xa0;?</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>%1 with %2 on %3</source>
+        <translation>%1 en %2 le %3</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Main</name>

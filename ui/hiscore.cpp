@@ -47,7 +47,11 @@ void Hiscore::load() {
 
 void Hiscore::showFile() {
   QStringList texts;
-  for (const std::string& text : listbesttimes(app_.ini())) texts << QString::fromStdString(text);
+  for (const BestTime& rank : readbesttimes(app_.ini()))
+    texts << (rank.empty ? QString()
+                         : tr("%1 with %2 on %3")
+                               .arg(QString::fromStdString(rank.name), QString::fromStdString(rank.time),
+                                    QString::fromStdString(rank.date)));
   showTimes(texts);
 }
 
