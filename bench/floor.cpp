@@ -17,7 +17,7 @@
 #include <QWidget>
 
 #include "assets/art.h"
-#include "ui/trace.h"
+#include "ui/platform/trace.h"
 
 #ifdef TRELK_FLOOR_SOUND
 #include <canberra.h>

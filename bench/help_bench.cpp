@@ -17,7 +17,7 @@
 #include "store/readfile.h"
 #include "ui/app.h"
 #include "ui/help.h"
-#include "ui/richtext.h"
+#include "ui/widgets/richtext.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "catalogue/catalogue.h"
 #include "formats/rtfreader.h"
 #include "layout/windows.h"
-#include "ui/caption.h"
+#include "ui/widgets/caption.h"
 
 namespace trelk {
 namespace {

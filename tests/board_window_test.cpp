@@ -12,9 +12,9 @@
 #include "rules/solver.h"
 #include "tests/gui_fixture.h"
 #include "ui/gamewords.h"
-#include "ui/ring.h"
-#include "ui/shaper.h"
-#include "ui/twips.h"
+#include "ui/widgets/ring.h"
+#include "ui/platform/shaper.h"
+#include "ui/widgets/twips.h"
 
 namespace trelk::test {
 namespace {

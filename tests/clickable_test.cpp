@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The click rule every clickable control shares (ui/clickable.h), for each kind of control: a
+// The click rule every clickable control shares (ui/widgets/clickable.h), for each kind of control: a
 // hole box, a click spot and an action label, in a window of their own.
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <QWindow>
 #include <memory>
 
-#include "ui/clickspot.h"
-#include "ui/holebox.h"
-#include "ui/labels.h"
-#include "ui/ring.h"
+#include "ui/widgets/clickspot.h"
+#include "ui/widgets/holebox.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/ring.h"
 
 namespace trelk::test {
 namespace {

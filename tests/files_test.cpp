@@ -10,7 +10,7 @@
 
 #include "tests/board_helpers.h"
 #include "tests/gui_fixture.h"
-#include "ui/singleinstance.h"
+#include "ui/platform/singleinstance.h"
 
 namespace trelk::test {
 namespace {

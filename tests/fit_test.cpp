@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "tests/gui_fixture.h"
-#include "ui/language.h"
-#include "ui/twips.h"
+#include "ui/platform/language.h"
+#include "ui/widgets/twips.h"
 
 namespace trelk::test {
 namespace {

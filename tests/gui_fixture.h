@@ -20,7 +20,7 @@
 #include "ui/about.h"
 #include "ui/app.h"
 #include "ui/busted.h"
-#include "ui/clickspot.h"
+#include "ui/widgets/clickspot.h"
 #include "ui/help.h"
 #include "ui/hiscore.h"
 #include "ui/main.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -25,9 +26,9 @@ struct Arrows {
   bool qt = false;
 };
 
-// Every folder checked. An include belongs to the longest folder named here that holds it, else
-// to its first path component: "assets/painter/pieces.h" to assets/painter, "assets/art.h" to
-// assets.
+// Every folder checked. A file, and an include, belong to the longest folder named here that
+// holds them, else to their first path component: "assets/painter/pieces.h" to assets/painter,
+// "assets/art.h" to assets, "ui/widgets/ring.h" to ui/widgets.
 const std::map<std::string, Arrows> kArrows = {
     {"rules", {{}}},
     {"layout", {{}}},
@@ -38,13 +39,23 @@ const std::map<std::string, Arrows> kArrows = {
     {"besttimes", {{"store"}}},
     // The painter runs at build time, before the game exists: the game's facts, never its windows.
     {"assets/painter", {{"layout", "formats", "catalogue"}, true}},
-    {"ui", {{"rules", "game", "store", "besttimes", "layout", "formats", "catalogue", "assets"}, true}},
+    // The painted art, as the windows load it.
+    {"assets", {{"catalogue"}, true}},
+    // The ui's rooms: what the system gives, the pieces windows are built of, the windows and App.
+    {"ui/platform", {{"store", "layout", "formats", "catalogue"}, true}},
+    {"ui/widgets", {{"ui/platform", "store", "layout", "formats", "catalogue"}, true}},
+    {"ui", {{"ui/widgets", "ui/platform", "rules", "game", "store", "besttimes", "layout", "formats", "catalogue", "assets"},
+            true}},
+    // Benchmarks measure the game from outside, as its tests do.
+    {"bench", {{"ui", "ui/widgets", "ui/platform", "rules", "game", "store", "besttimes", "layout", "formats", "catalogue",
+                "assets"},
+               true}},
 };
 
-// The folder of kArrows, or the first path component, that `target` lies in.
-std::string folderOf(const std::string& target) {
+// The folder of `arrows`, or the first path component, that `target` lies in.
+std::string folderOf(const std::string& target, const std::map<std::string, Arrows>& arrows = kArrows) {
   std::string best = target.substr(0, target.find('/'));
-  for (const auto& [folder, arrows] : kArrows)
+  for (const auto& [folder, arrow] : arrows)
     if (target.starts_with(folder + "/") && folder.size() > best.size()) best = folder;
   return best;
 }
@@ -55,9 +66,11 @@ std::vector<std::string> wrongIncludes(const fs::path& root) {
   std::vector<std::string> wrong;
   for (const auto& [folder, arrows] : kArrows) {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root / folder))
-      if (entry.is_regular_file() && (entry.path().extension() == ".h" || entry.path().extension() == ".cpp"))
-        files.push_back(entry.path());
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (!entry.is_regular_file() || (entry.path().extension() != ".h" && entry.path().extension() != ".cpp")) continue;
+      // A room's files are its own, not those of the rooms inside it.
+      if (folderOf(fs::relative(entry.path(), root).generic_string()) == folder) files.push_back(entry.path());
+    }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
       std::ifstream in(file);
@@ -79,7 +92,42 @@ std::vector<std::string> wrongIncludes(const fs::path& root) {
       }
     }
   }
+  std::sort(wrong.begin(), wrong.end());
   return wrong;
+}
+
+// A cycle among the arrows, as "a -> b -> a", or "" when they have none.
+std::string cycleOf(const std::map<std::string, Arrows>& arrows) {
+  std::map<std::string, int> state;  // 1 on the path being walked, 2 done
+  std::vector<std::string> path;
+  std::string found;
+  std::function<bool(const std::string&)> walk = [&](const std::string& folder) {
+    if (state[folder] == 2) return false;
+    path.push_back(folder);
+    if (state[folder] == 1) {
+      const auto first = std::find(path.begin(), path.end(), folder);
+      for (auto it = first; it != path.end(); ++it) found += (it == first ? "" : " -> ") + *it;
+      return true;
+    }
+    state[folder] = 1;
+    if (const auto it = arrows.find(folder); it != arrows.end())
+      for (const std::string& to : it->second.reaches)
+        if (walk(to)) return true;
+    state[folder] = 2;
+    path.pop_back();
+    return false;
+  };
+  for (const auto& [folder, arrow] : arrows)
+    if (walk(folder)) return found;
+  return {};
+}
+
+TEST(IncludeArrows, RunOneWayOnly) {
+  EXPECT_EQ(cycleOf(kArrows), "");
+  // A planted back-arrow is found.
+  std::map<std::string, Arrows> planted = kArrows;
+  planted["ui/platform"].reaches.insert("ui");
+  EXPECT_EQ(cycleOf(planted), "ui -> ui/platform -> ui");
 }
 
 TEST(IncludeArrows, EveryFolderIncludesOnlyAlongItsArrows) {
@@ -108,15 +156,22 @@ TEST(IncludeArrows, NameTheFileTheLineAndTheArrow) {
        "#include <QFile>\n#include \"assets/painter/sounds.h\"\n#include \"catalogue/catalogue.h\"\n"
        "#include \"ui/soundcues.h\"\n#include \"rules/rules.h\"\n#include \"assets/art.h\"\n"},
       {"ui/options.cpp", "#include <QKeyEvent>\n#include \"assets/art.h\"\n#include \"assets/painter/pieces.h\"\n"},
+      // The rooms of ui/: a window may use a widget, a widget no window, the platform neither.
+      {"ui/widgets/ring.cpp", "#include \"ui/widgets/ring.h\"\n#include \"ui/platform/trace.h\"\n#include \"ui/main.h\"\n"},
+      {"ui/platform/language.cpp", "#include \"ui/widgets/labels.h\"\n#include \"ui/app.h\"\n"},
+      {"bench/core_bench.cpp", "#include \"ui/app.h\"\n#include \"tests/temp_dir.h\"\n"},
+      {"assets/art.cpp", "#include <QFile>\n#include \"store/inimod.h\"\n"},
   };
   for (const Case& c : cases) {
     fs::create_directories((dir / c.file).parent_path());
     test::writeFile(dir / c.file, c.text);
   }
   EXPECT_EQ(wrongIncludes(dir.path()), (std::vector<std::string>{
+                                          "assets/art.cpp:2: assets -> store (store/inimod.h)",
                                           "assets/painter/main.cpp:4: assets/painter -> ui (ui/soundcues.h)",
                                           "assets/painter/main.cpp:5: assets/painter -> rules (rules/rules.h)",
                                           "assets/painter/main.cpp:6: assets/painter -> assets (assets/art.h)",
+                                          "bench/core_bench.cpp:2: bench -> tests (tests/temp_dir.h)",
                                           "besttimes/besttimes.cpp:2: besttimes -> rules (rules/board.h)",
                                           "catalogue/catalogue.h:1: catalogue -> Qt (QColor)",
                                           "formats/sub/deep.h:1: formats -> Qt (qtgui-config.h)",
@@ -124,6 +179,9 @@ TEST(IncludeArrows, NameTheFileTheLineAndTheArrow) {
                                           "rules/board.h:2: rules -> Qt (QString)",
                                           "store/profile.cpp:2: store -> game (game/listener.h)",
                                           "ui/options.cpp:3: ui -> assets/painter (assets/painter/pieces.h)",
+                                          "ui/platform/language.cpp:1: ui/platform -> ui/widgets (ui/widgets/labels.h)",
+                                          "ui/platform/language.cpp:2: ui/platform -> ui (ui/app.h)",
+                                          "ui/widgets/ring.cpp:3: ui/widgets -> ui (ui/main.h)",
                                       }));
 }
 

@@ -8,7 +8,7 @@
 #include "assets/art.h"
 #include "tests/board_helpers.h"
 #include "tests/gui_fixture.h"
-#include "ui/ring.h"
+#include "ui/widgets/ring.h"
 
 namespace trelk::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "ui/app.h"
-#include "ui/language.h"
+#include "ui/platform/language.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -10,7 +10,7 @@
 
 #include "tests/board_helpers.h"
 #include "tests/gui_fixture.h"
-#include "ui/language.h"
+#include "ui/platform/language.h"
 
 namespace trelk::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "assets/art.h"
 #include "store/readfile.h"
 #include "ui/help.h"
-#include "ui/richtext.h"
+#include "ui/widgets/richtext.h"
 #include "tests/gui_fixture.h"
 
 namespace trelk::test {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help window's Qt adapter: the reader's model as a QTextDocument (in the GUI tests,
 // whose application the fonts need).
-#include "ui/richtext.h"
+#include "ui/widgets/richtext.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

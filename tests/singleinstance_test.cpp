@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One copy of the game per settings file: the lock, the server's name and its answer, and the
 // window a later copy brings to the front.
-#include "ui/singleinstance.h"
+#include "ui/platform/singleinstance.h"
 
 #include <fcntl.h>
 #include <grp.h>

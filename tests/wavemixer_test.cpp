@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound component over a sample cache of the test's own: what reaches the sound server, under
 // which name, and what stays silent.
-#include "ui/wavemixer.h"
+#include "ui/platform/wavemixer.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 // The about window: the title art with an information panel; a click leads back.
 #pragma once
 
-#include "ui/picturewindow.h"
+#include "ui/widgets/picturewindow.h"
 
 namespace trelk {
 

@@ -2,6 +2,7 @@
 #include "catalogue/catalogue.h"
 #include "ui/app.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -28,10 +29,10 @@
 #include "ui/message.h"
 #include "ui/nameme.h"
 #include "ui/options.h"
-#include "ui/picturewindow.h"
-#include "ui/singleinstance.h"
+#include "ui/widgets/picturewindow.h"
+#include "ui/platform/singleinstance.h"
 #include "ui/title.h"
-#include "ui/trace.h"
+#include "ui/platform/trace.h"
 
 namespace trelk {
 
@@ -359,6 +360,24 @@ void App::changeName() {
 }
 
 void App::aboutClosed() { transit(FlowEvent::AboutClosed); }
+
+void raiseCurrentWindow(const App& app) {
+  QWidget* top = QApplication::activeModalWidget();
+  if (!top) {
+    // The order in which the flow lays them over each other.
+    const std::initializer_list<QWidget*> windows{app.nameme(), app.message(), app.busted(), app.help(), app.about(),
+                                                  app.hiscore(), app.options(), app.menu(), app.board(), app.title()};
+    for (QWidget* window : windows)
+      if (window && window->isVisible()) {
+        top = window;
+        break;
+      }
+  }
+  if (!top) return;
+  top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
+  top->raise();
+  top->activateWindow();
+}
 
 std::vector<ActionLabel*> addFlowActions(PictureWindow& window, App& app, std::initializer_list<FlowAction> actions) {
   std::vector<ActionLabel*> labels;

@@ -15,8 +15,8 @@
 #include "store/inimod.h"
 #include "store/playerprofile.h"
 #include "store/settings.h"
-#include "ui/dialogs.h"
-#include "ui/wavemixer.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/wavemixer.h"
 
 namespace trelk {
 
@@ -187,6 +187,10 @@ class App : public QObject {
   QPointer<Message> message_;
   QPointer<Busted> busted_;
 };
+
+// Brings the window the player sees on top to the front, out of the taskbar if minimised: the
+// message box or dialog that is up, else the one of the ten windows that lies over the others.
+void raiseCurrentWindow(const App& app);
 
 // A window's action labels whose clicks go straight to the flow; returns them in order.
 struct FlowAction {

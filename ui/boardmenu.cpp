@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ui/app.h"
-#include "ui/labels.h"
+#include "ui/widgets/labels.h"
 #include "ui/main.h"
-#include "ui/trace.h"
+#include "ui/platform/trace.h"
 
 namespace trelk {
 

@@ -11,8 +11,8 @@
 #include "assets/art.h"
 #include "layout/windows.h"
 #include "ui/app.h"
-#include "ui/richtext.h"
-#include "ui/twips.h"
+#include "ui/widgets/richtext.h"
+#include "ui/widgets/twips.h"
 
 namespace trelk {
 

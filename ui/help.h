@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/picturewindow.h"
+#include "ui/widgets/picturewindow.h"
 
 class QTextBrowser;
 

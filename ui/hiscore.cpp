@@ -4,9 +4,9 @@
 #include "assets/art.h"
 #include "besttimes/besttimes.h"
 #include "layout/windows.h"
-#include "ui/accessible.h"
+#include "ui/widgets/accessible.h"
 #include "ui/app.h"
-#include "ui/ring.h"
+#include "ui/widgets/ring.h"
 
 namespace trelk {
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-#include "ui/picturewindow.h"
+#include "ui/widgets/picturewindow.h"
 
 namespace trelk {
 

@@ -17,13 +17,13 @@
 #include "store/settingsio.h"
 #include "ui/app.h"
 #include "ui/boardmenu.h"
-#include "ui/accessible.h"
-#include "ui/clickspot.h"
+#include "ui/widgets/accessible.h"
+#include "ui/widgets/clickspot.h"
 #include "ui/gamewords.h"
-#include "ui/holebox.h"
-#include "ui/ring.h"
-#include "ui/trace.h"
-#include "ui/twips.h"
+#include "ui/widgets/holebox.h"
+#include "ui/widgets/ring.h"
+#include "ui/platform/trace.h"
+#include "ui/widgets/twips.h"
 
 namespace trelk {
 

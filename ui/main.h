@@ -11,9 +11,9 @@
 
 #include "game/listener.h"
 #include "layout/windows.h"
-#include "ui/holebox.h"
-#include "ui/picturewindow.h"
-#include "ui/wavemixer.h"
+#include "ui/widgets/holebox.h"
+#include "ui/widgets/picturewindow.h"
+#include "ui/platform/wavemixer.h"
 
 class QListWidget;
 

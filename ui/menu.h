@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "ui/picturewindow.h"
+#include "ui/widgets/picturewindow.h"
 
 namespace trelk {
 

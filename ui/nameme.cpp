@@ -8,7 +8,7 @@
 #include "assets/art.h"
 #include "layout/windows.h"
 #include "ui/app.h"
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 namespace trelk {
 

@@ -2,7 +2,7 @@
 // The name window: "Your name..." and a box that takes at most eight typed characters.
 #pragma once
 
-#include "ui/picturewindow.h"
+#include "ui/widgets/picturewindow.h"
 
 class QLineEdit;
 

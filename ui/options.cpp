@@ -8,12 +8,12 @@
 #include "assets/art.h"
 #include "catalogue/catalogue.h"
 #include "layout/windows.h"
-#include "ui/accessible.h"
+#include "ui/widgets/accessible.h"
 #include "ui/app.h"
-#include "ui/clickspot.h"
+#include "ui/widgets/clickspot.h"
 #include "ui/main.h"
-#include "ui/ring.h"
-#include "ui/twips.h"
+#include "ui/widgets/ring.h"
+#include "ui/widgets/twips.h"
 
 namespace trelk {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "ui/picturewindow.h"
+#include "ui/widgets/picturewindow.h"
 
 namespace trelk {
 

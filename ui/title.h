@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include "ui/picturewindow.h"
+#include "ui/widgets/picturewindow.h"
 
 namespace trelk {
 

@@ -13,10 +13,10 @@
 
 #include "catalogue/catalogue.h"
 #include "ui/app.h"
-#include "ui/commandline.h"
-#include "ui/language.h"
-#include "ui/singleinstance.h"
-#include "ui/trace.h"
+#include "ui/platform/commandline.h"
+#include "ui/platform/language.h"
+#include "ui/platform/singleinstance.h"
+#include "ui/platform/trace.h"
 
 int main(int argc, char** argv) {
   trelk::trace("start");

@@ -3,7 +3,7 @@
 
 #include "assets/art.h"
 #include "ui/app.h"
-#include "ui/ring.h"
+#include "ui/widgets/ring.h"
 
 namespace trelk {
 

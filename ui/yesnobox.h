@@ -3,7 +3,7 @@
 // offer.
 #pragma once
 
-#include "ui/picturewindow.h"
+#include "ui/widgets/picturewindow.h"
 
 namespace trelk {
 

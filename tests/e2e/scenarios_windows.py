@@ -270,7 +270,7 @@ class Keyboard:
         self.press_hole(move[2], "Return")
 
 
-RING_DARK = (16, 32, 128)  # ui/ring.h's kRingDark: the ring and the focus frame
+RING_DARK = (16, 32, 128)  # ui/widgets/ring.h's kRingDark: the ring and the focus frame
 
 
 def framed(game, window, control, margin=10):

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue.h"
-#include "ui/samplecache.h"
+#include "ui/platform/samplecache.h"
 
 namespace trelk {
 

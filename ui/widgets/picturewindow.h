@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "layout/geometry.h"
-#include "ui/caption.h"
-#include "ui/labels.h"
+#include "ui/widgets/caption.h"
+#include "ui/widgets/labels.h"
 
 namespace trelk {
 
@@ -32,7 +32,7 @@ struct WindowKey {
 
 // Closing one from the desktop (Alt+F4, a window list) only asks: closeRequested() leads to
 // the answer the flow gives, which hides or unloads the window itself. The window takes the
-// keyboard when it is shown, and draws the focus frame (see ui/ring.h) around the control that
+// keyboard when it is shown, and draws the focus frame (see ui/widgets/ring.h) around the control that
 // has it.
 class PictureWindow : public QWidget {
   Q_OBJECT

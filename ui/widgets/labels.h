@@ -8,7 +8,7 @@
 #include <QLabel>
 
 #include "layout/geometry.h"
-#include "ui/clickable.h"
+#include "ui/widgets/clickable.h"
 
 namespace trelk {
 

@@ -15,8 +15,6 @@
 
 namespace trelk {
 
-class App;
-
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
@@ -69,9 +67,5 @@ class SingleInstance : public QObject {
 // Where the lock and the socket of this user's copies may go: $XDG_RUNTIME_DIR, the game's cache
 // folder ($XDG_CACHE_HOME/TAMBLO/trelk) and the temp folder. Reads the environment.
 RuntimeRoots systemRuntimeRoots();
-
-// Brings the window the player sees on top to the front, out of the taskbar if minimised: the
-// message box or dialog that is up, else the one of the ten windows that lies over the others.
-void raiseCurrentWindow(const App& app);
 
 }  // namespace trelk

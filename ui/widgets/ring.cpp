@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ring.h"
+#include "ui/widgets/ring.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

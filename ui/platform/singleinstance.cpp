@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/singleinstance.h"
+#include "ui/platform/singleinstance.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -21,17 +21,6 @@
 #include <filesystem>
 
 #include "store/replacefile.h"
-#include "ui/about.h"
-#include "ui/app.h"
-#include "ui/busted.h"
-#include "ui/help.h"
-#include "ui/hiscore.h"
-#include "ui/main.h"
-#include "ui/menu.h"
-#include "ui/message.h"
-#include "ui/nameme.h"
-#include "ui/options.h"
-#include "ui/title.h"
 
 namespace trelk {
 
@@ -191,24 +180,6 @@ RuntimeRoots systemRuntimeRoots() {
   roots.cacheDir = QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).toStdString();
   roots.tempDir = QFile::encodeName(QDir::tempPath()).toStdString();
   return roots;
-}
-
-void raiseCurrentWindow(const App& app) {
-  QWidget* top = QApplication::activeModalWidget();
-  if (!top) {
-    // The order in which the flow lays them over each other.
-    const std::initializer_list<QWidget*> windows{app.nameme(), app.message(), app.busted(), app.help(), app.about(),
-                                                  app.hiscore(), app.options(), app.menu(), app.board(), app.title()};
-    for (QWidget* window : windows)
-      if (window && window->isVisible()) {
-        top = window;
-        break;
-      }
-  }
-  if (!top) return;
-  top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
-  top->raise();
-  top->activateWindow();
 }
 
 }  // namespace trelk

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/accessible.h"
+#include "ui/widgets/accessible.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -9,10 +9,10 @@
 #include <QMenu>
 #include <functional>
 
-#include "ui/clickspot.h"
-#include "ui/labels.h"
-#include "ui/main.h"
-#include "ui/picturewindow.h"
+#include "ui/widgets/clickspot.h"
+#include "ui/widgets/holebox.h"
+#include "ui/widgets/labels.h"
+#include "ui/widgets/picturewindow.h"
 
 namespace trelk {
 

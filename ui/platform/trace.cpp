@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/trace.h"
+#include "ui/platform/trace.h"
 
 #include <chrono>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "ui/clickable.h"
+#include "ui/widgets/clickable.h"
 
 namespace trelk {
 

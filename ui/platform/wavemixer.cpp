@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/wavemixer.h"
+#include "ui/platform/wavemixer.h"
 
 #include <QCryptographicHash>
 #include <QDir>

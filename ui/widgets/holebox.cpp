@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/holebox.h"
+#include "ui/widgets/holebox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "layout/windows.h"
-#include "ui/ring.h"
-#include "ui/twips.h"
+#include "ui/widgets/ring.h"
+#include "ui/widgets/twips.h"
 
 namespace trelk {
 

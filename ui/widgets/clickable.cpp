@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/clickable.h"
+#include "ui/widgets/clickable.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "ui/ring.h"
+#include "ui/widgets/ring.h"
 
 namespace trelk {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/dialogs.h"
+#include "ui/platform/dialogs.h"
 
 #include <QMessageBox>
 

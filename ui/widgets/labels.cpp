@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/labels.h"
+#include "ui/widgets/labels.h"
 
 #include <QMouseEvent>
 
-#include "ui/accessible.h"
-#include "ui/twips.h"
+#include "ui/widgets/accessible.h"
+#include "ui/widgets/twips.h"
 
 namespace trelk {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/clickspot.h"
+#include "ui/widgets/clickspot.h"
 
 #include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/ring.h"
+#include "ui/widgets/ring.h"
 
 namespace trelk {
 

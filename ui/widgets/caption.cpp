@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/caption.h"
+#include "ui/widgets/caption.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

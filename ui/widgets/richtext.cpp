@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the reader's paragraphs and runs into Qt's text formats.
-#include "ui/richtext.h"
+#include "ui/widgets/richtext.h"
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>

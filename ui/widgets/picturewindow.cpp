@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/picturewindow.h"
+#include "ui/widgets/picturewindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -10,11 +10,11 @@
 #include <QWindow>
 #include <utility>
 
-#include "ui/accessible.h"
-#include "ui/ring.h"
-#include "ui/shaper.h"
-#include "ui/trace.h"
-#include "ui/twips.h"
+#include "ui/widgets/accessible.h"
+#include "ui/widgets/ring.h"
+#include "ui/platform/shaper.h"
+#include "ui/platform/trace.h"
+#include "ui/widgets/twips.h"
 
 namespace trelk {
 

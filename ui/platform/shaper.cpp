@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/shaper.h"
+#include "ui/platform/shaper.h"
 
 #include <QHash>
 #include <QImageReader>

@@ -5,7 +5,7 @@
 #include <canberra.h>
 
 #include "catalogue/catalogue.h"
-#include "ui/samplecache.h"
+#include "ui/platform/samplecache.h"
 
 namespace trelk {
 
