@@ -390,19 +390,22 @@ std::vector<ActionLabel*> addFlowActions(PictureWindow& window, App& app, std::i
 
 // ---- how a game ends ---------------------------------------------------
 
-void App::gameEnded(GameOutcome end) {
-  if (end == GameOutcome::Won)
-    won();
+void App::gameEnded(const Step& step) {
+  if (!step.end) return;
+  if (*step.end == GameOutcome::Won)
+    won(step);
   else
-    stuck();
+    stuck(step);
 }
 
-void App::stuck() {
+void App::stuck(const Step& step) {
   show(busted_, main_);
+  if (step.log) game_.writemoves(*step.log);
   if (main_) main_->setEnabled(false);
 }
 
-void App::won() {
+void App::won(const Step& step) {
+  if (step.log) game_.writemoves(*step.log);
   unloadBoard();
   const std::string& elapsed = game_.clock().elapsed;
   trace(elapsed.empty() ? "won untimed" : "won timed");

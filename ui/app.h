@@ -136,9 +136,10 @@ class App : public QObject {
   void aboutClosed();
   // Every window goes and ended() is emitted; nothing is written.
   void endProgram();
-  // The board window has drawn the step that ended the game: won, the board unloads and the
-  // best times show, with the time filed; stuck, the offer shows over the disabled board.
-  void gameEnded(GameOutcome end);
+  // The board window has drawn `step`, which ended the game: won, the move log is written,
+  // the board unloads and the best times show, with the time filed; stuck, the offer shows,
+  // the move log is written and the board is disabled.
+  void gameEnded(const Step& step);
 
  signals:
   // "Quit?" was answered Yes: every window is gone and the program should end.
@@ -164,8 +165,8 @@ class App : public QObject {
   void reportUnwritten(const QString& what);
 
   // The ends of a game lead on to other windows.
-  void stuck();
-  void won();
+  void stuck(const Step& step);
+  void won(const Step& step);
 
   Environment env_;
   PlayerProfile& profile_;

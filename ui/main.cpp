@@ -111,9 +111,9 @@ Main::Main(App& app)
   connect(clockSpot, &ClickSpot::clicked, this, [this] { app_.game().clockSwitch(); });
 
   clockTimer_.setObjectName("Timer1");
-  clockTimer_.setInterval(1000);
+  clockTimer_.setInterval(kClockTickMs);
   countdownTimer_.setObjectName("Timer2");
-  countdownTimer_.setInterval(2000);
+  countdownTimer_.setInterval(kCountdownTickMs);
   connect(&clockTimer_, &QTimer::timeout, this, [this] { app_.game().clockTick(app_.env().timeOfDay()); });
   connect(&countdownTimer_, &QTimer::timeout, this, [this] { app_.game().countdownTick(app_.env().timeOfDay()); });
   connect(this, &PictureWindow::backgroundMoved, this, &Main::backgroundMove);
@@ -195,8 +195,9 @@ void Main::clickHole(int hole) {
   trace("click");
   const Step step = app_.game().clickhole(hole);
   showStep(step, true);
-  // The end goes to the flow last: a won board is unloaded there, and nothing of it runs after.
-  if (step.end) app_.gameEnded(*step.end);
+  // The end goes to the flow last, the move log with it: a won board is unloaded there, and
+  // nothing of it runs after.
+  if (step.end) app_.gameEnded(step);
 }
 
 void Main::undo() { showStep(app_.game().undomove()); }
@@ -236,6 +237,8 @@ void Main::showStep(const Step& step, bool click, unsigned hintMarks) {
   }
   // An ended game's list is shown from its first line.
   if (step.end && moveList_->count() > 0) selectLine(0);
+  if (step.clock) clockShown(*step.clock);
+  if (step.timers) timersChanged(step.timers->countdownRunning, step.timers->clockRunning);
 }
 
 // The one place a cue is chosen and `sounds` is read.
