@@ -176,7 +176,16 @@ TEST_P(Fit, EveryLabelOfEveryWindowFitsItsBox) {
   expectLabelsFit(app->message());
   app->quitNo();
   flush();
+  app->noWin();
+  flush();
+  expectLabelsFit(app->nowin());
+  app->noWinSeen();
+  flush();
+  // No help.rtf in the test's folder: the missing-help box, then the empty help window.
   app->openHelp();
+  flush();
+  expectLabelsFit(app->nohelp());
+  app->helpMissingSeen();
   flush();
   expectLabelsFit(app->help());
   app->helpClosed();
@@ -191,6 +200,11 @@ TEST_P(Fit, EveryLabelOfEveryWindowFitsItsBox) {
   expectLabelsFit(app->options());
   for (const LaterWords& w : kLaterWords)
     if (std::string(w.window) == "options") expectLaterWordsFit(app->options(), w);
+  app->chooseNewStart();
+  flush();
+  expectLabelsFit(app->newstart());
+  app->newStartNo();
+  flush();
   app->openAbout();
   flush();
   expectLabelsFit(app->about());

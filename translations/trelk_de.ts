@@ -80,14 +80,6 @@ und schlag dabei die Uhr.</translation>
         <translation>die Einstellungen werden nicht gespeichert</translation>
     </message>
     <message>
-        <source>This will reset your current game.
-
-Continue?</source>
-        <translation>Das laufende Spiel wird zurückgesetzt.
-
-Fortfahren?</translation>
-    </message>
-    <message>
         <source>the best time will not be saved</source>
         <translation>die Bestzeit wird nicht gespeichert</translation>
     </message>
@@ -121,10 +113,6 @@ Fortfahren?</translation>
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>No win from here. Undo or restart.</source>
-        <translation>Von hier ist kein Sieg mehr möglich. Rückgängig oder Neustart.</translation>
     </message>
 </context>
 <context>
@@ -263,6 +251,43 @@ Startposition</translation>
     </message>
 </context>
 <context>
+    <name>trelk::Newstart</name>
+    <message>
+        <source>This will reset your current game.
+
+Continue?</source>
+        <translation>Das laufende Spiel wird zurückgesetzt.
+
+Fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nohelp</name>
+    <message>
+        <source>Couldn&apos;t seem to locate the help file...</source>
+        <translation>Die Hilfedatei ist nicht zu finden...</translation>
+    </message>
+    <message>
+        <source>The file help.rtf was not found. It should be located
+in the same directory as the game. Contact us at
+%1 if you can&apos;t find it on your machine.</source>
+        <translation>Die Datei help.rtf wurde nicht gefunden. Sie gehört in
+den Ordner des Spiels. Findest du sie nicht auf deinem
+Rechner, schreib uns an %1.</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nowin</name>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>No win from here. Undo or restart.</source>
+        <translation>Von hier ist kein Sieg mehr möglich. Rückgängig oder Neustart.</translation>
+    </message>
+</context>
+<context>
     <name>trelk::Options</name>
     <message>
         <source>Red</source>
@@ -350,6 +375,10 @@ Startposition</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

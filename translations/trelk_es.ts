@@ -80,14 +80,6 @@ y gánale al reloj de paso.</translation>
         <translation>no se guardarán los ajustes</translation>
     </message>
     <message>
-        <source>This will reset your current game.
-
-Continue?</source>
-        <translation>Se perderá la partida actual.
-
-¿Continuar?</translation>
-    </message>
-    <message>
         <source>the best time will not be saved</source>
         <translation>no se guardará el récord</translation>
     </message>
@@ -121,10 +113,6 @@ Continue?</source>
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
-    </message>
-    <message>
-        <source>No win from here. Undo or restart.</source>
-        <translation>Desde aquí ya no se puede ganar. Deshaz o reinicia.</translation>
     </message>
 </context>
 <context>
@@ -263,6 +251,43 @@ posición inicial</translation>
     </message>
 </context>
 <context>
+    <name>trelk::Newstart</name>
+    <message>
+        <source>This will reset your current game.
+
+Continue?</source>
+        <translation>Se perderá la partida actual.
+
+¿Continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nohelp</name>
+    <message>
+        <source>Couldn&apos;t seem to locate the help file...</source>
+        <translation>No se encuentra el archivo de ayuda...</translation>
+    </message>
+    <message>
+        <source>The file help.rtf was not found. It should be located
+in the same directory as the game. Contact us at
+%1 if you can&apos;t find it on your machine.</source>
+        <translation>No se ha encontrado el archivo help.rtf. Debería estar
+en la misma carpeta que el juego. Escríbenos a
+%1 si no lo encuentras en tu equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nowin</name>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>No win from here. Undo or restart.</source>
+        <translation>Desde aquí ya no se puede ganar. Deshaz o reinicia.</translation>
+    </message>
+</context>
+<context>
     <name>trelk::Options</name>
     <message>
         <source>Red</source>
@@ -350,6 +375,10 @@ posición inicial</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -80,14 +80,6 @@ et battez la montre au passage.</translation>
         <translation>les réglages ne seront pas enregistrés</translation>
     </message>
     <message>
-        <source>This will reset your current game.
-
-Continue?</source>
-        <translation>La partie en cours sera perdue.
-
-Continuer&#xa0;?</translation>
-    </message>
-    <message>
         <source>the best time will not be saved</source>
         <translation>le record ne sera pas enregistré</translation>
     </message>
@@ -121,10 +113,6 @@ Continuer&#xa0;?</translation>
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>No win from here. Undo or restart.</source>
-        <translation>Plus de victoire possible d’ici. Annulez ou recommencez.</translation>
     </message>
 </context>
 <context>
@@ -263,6 +251,43 @@ position de départ</translation>
     </message>
 </context>
 <context>
+    <name>trelk::Newstart</name>
+    <message>
+        <source>This will reset your current game.
+
+Continue?</source>
+        <translation>La partie en cours sera perdue.
+
+Continuer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nohelp</name>
+    <message>
+        <source>Couldn&apos;t seem to locate the help file...</source>
+        <translation>Impossible de trouver le fichier d’aide...</translation>
+    </message>
+    <message>
+        <source>The file help.rtf was not found. It should be located
+in the same directory as the game. Contact us at
+%1 if you can&apos;t find it on your machine.</source>
+        <translation>Le fichier help.rtf est introuvable. Il doit se trouver
+dans le même dossier que le jeu. Écrivez-nous à
+%1 s’il manque sur votre ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nowin</name>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>No win from here. Undo or restart.</source>
+        <translation>Plus de victoire possible d’ici. Annulez ou recommencez.</translation>
+    </message>
+</context>
+<context>
     <name>trelk::Options</name>
     <message>
         <source>Red</source>
@@ -350,6 +375,10 @@ position de départ</translation>
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

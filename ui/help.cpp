@@ -31,7 +31,7 @@ QString helpFileName(const QStringList& languages, const QString& dir) {
   return english;
 }
 
-Help::Help(App& app) : PictureWindow("help", tr("Help"), help::kSize), app_(app) {
+Help::Help(App& app) : PictureWindow(layout::Window::Help, tr("Help"), help::kSize), app_(app) {
   setPicture(art::kHelp);
   richTextBox1_ = new QTextBrowser(this);
   richTextBox1_->setObjectName("RichTextBox1");
@@ -94,12 +94,7 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
 
 void Help::load() {
   const QString dir = app_.env().programDir;
-  if (!loadRichText(QDir(dir).filePath(helpFileName(app_.env().languages, dir)), richTextBox1_->document())) {
-    const QString text = QStringLiteral("The file help.rtf was not found. It should be located\n"
-                                        "in the same directory as the game. Contact us at\n") +
-                         app_.env().contact + QStringLiteral(" if you can't find it on your machine.");
-    app_.env().dialogs->inform(nullptr, QStringLiteral("Couldn't seem to locate the help file..."), text);
-  }
+  found_ = loadRichText(QDir(dir).filePath(helpFileName(app_.env().languages, dir)), richTextBox1_->document());
   richTextBox1_->moveCursor(QTextCursor::Start);
   centre();
 }

@@ -28,7 +28,11 @@ class Help : public PictureWindow {
   Q_OBJECT
  public:
   explicit Help(App& app);
+  // Reads the help file into the text and centres the window; a file that cannot be shown
+  // leaves the text empty.
   void load();
+  // Whether load showed the file.
+  bool found() const { return found_; }
   QTextBrowser* textBox() const { return richTextBox1_; }
 
  protected:
@@ -37,6 +41,7 @@ class Help : public PictureWindow {
  private:
   App& app_;
   QTextBrowser* richTextBox1_;
+  bool found_ = false;
 };
 
 }  // namespace trelk

@@ -34,7 +34,7 @@ namespace board = layout::board;
 }  // namespace
 
 Main::Main(App& app)
-    : PictureWindow("main", QString::fromUtf8(catalogue::kTitle), board::kSize, Kind::Taskbar),
+    : PictureWindow(layout::Window::Main, QString::fromUtf8(catalogue::kTitle), board::kSize, Kind::Taskbar),
       app_(app),
       clockTimer_(this),
       countdownTimer_(this) {
@@ -207,7 +207,7 @@ void Main::hint() {
   const Hint given = app_.game().hint(app_.env().timeOfDay());
   // The hint's landing is marked whatever `indicators` says.
   if (given.result == Hint::Result::Given) showStep(given.step, true, 1u << given.jump.to);
-  reportHint(app_, this, given);
+  reportHint(app_, given);
 }
 
 void Main::showStep(const Step& step, bool click, unsigned hintMarks) {

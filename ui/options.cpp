@@ -87,7 +87,7 @@ class PictureSpot : public ClickSpot {
 
 }  // namespace
 
-Options::Options(App& app) : PictureWindow("options", tr("Options"), options::kSize), app_(app) {
+Options::Options(App& app) : PictureWindow(layout::Window::Options, tr("Options"), options::kSize), app_(app) {
   setPicture(art::kOptions);
   addShadowed(this, {"Label2", tr("Change peg color..."), options::kColourHeading.white, 9.75, true, kWhite}, "Label1",
               options::kColourHeading.shadow);
@@ -145,7 +145,7 @@ Options::Options(App& app) : PictureWindow("options", tr("Options"), options::kS
         &App::optionsClosed}});
   for (ActionLabel* action : actions) takeFocusByTab(action);
   addKeys({{Qt::Key_Escape, [&app] { app.optionsClosed(); }}});
-  connect(this, &PictureWindow::closeRequested, &app, &App::optionsClosed);
+  connect(this, &PictureWindow::closeRequested, &app, &App::optionsCloseRequested);
 }
 
 void Options::load() {

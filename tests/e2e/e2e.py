@@ -6,6 +6,7 @@ registered with @scenario; trelk_e2e.py runs one of them.
 
 import configparser
 import datetime
+import functools
 import json
 import os
 import re
@@ -90,6 +91,16 @@ def shortest_jumps(start, wanted):
 def find_stuck(start):
     """The shortest run of legal jumps that leaves the board stuck."""
     return shortest_jumps(start, stuck)
+
+
+@functools.lru_cache(maxsize=None)
+def can_win(holes):
+    return sum(holes) == 1 or any(can_win(tuple(play(holes, j))) for j in legal_jumps(holes))
+
+
+def find_lost(start):
+    """The shortest run of legal jumps to a board that cannot be won yet is not stuck."""
+    return shortest_jumps(start, lambda holes: not can_win(tuple(holes)) and not stuck(holes))
 
 
 def move_text(jumps):

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The missing help file: where it belongs and whom to ask, and OK; the help window opens after it.
+#pragma once
+
+#include "ui/yesnobox.h"
+
+namespace trelk {
+
+class Nohelp : public YesNoBox {
+  Q_OBJECT
+ public:
+  explicit Nohelp(App& app);
+};
+
+}  // namespace trelk
