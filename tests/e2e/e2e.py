@@ -525,6 +525,15 @@ def close_best_times(game, hiscore, start):
     return board
 
 
+def dismiss_missing_help(game):
+    """The missing-help box comes before the help window, which is not up until its OK."""
+    box = game.wait_window("nohelp")
+    game.screen.shot("help-missing-message")
+    check(game.find("help") is None, "the help window waits for the missing-help box's OK")
+    game.click_in(box, place("nohelp", "ok"))
+    game.wait_gone("nohelp")
+
+
 def close_help(game, shot):
     """Takes a shot of the help window once it is up, then closes it."""
     help_window = game.wait_window("help")

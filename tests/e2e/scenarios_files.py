@@ -9,8 +9,8 @@ import subprocess
 import tempfile
 
 from e2e import (PLAYER_GID, PLAYER_UID, PROGRAM_FILES, Failure, Game, Screen, check, close_best_times, close_help,
-                 legal_jumps, place, play, quit_game, read_profile, run, say, scenario, start_board, to_board,
-                 win_game)
+                 dismiss_missing_help, legal_jumps, play, quit_game, read_profile, run, say, scenario, start_board,
+                 to_board, win_game)
 
 READ_ONLY_INI = (b"; the table of the house\r\n[Player]\r\nname=Ro\r\n[First]\r\nname=Old\r\ntime=99:00:00\r\n"
                  b"date=1/1/20\r\n")
@@ -84,15 +84,6 @@ def scenario_symlinked_ini(game, args):
     check(stat.S_IMODE(info.st_mode) == 0o640 and info.st_uid == PLAYER_UID, "the target keeps its mode and owner")
     board = close_best_times(game, hiscore, start)
     quit_game(game, board)
-
-
-def dismiss_missing_help(game):
-    """The missing-help box comes before the help window, which is not up until its OK."""
-    box = game.wait_window("nohelp")
-    game.screen.shot("help-missing-message")
-    check(game.find("help") is None, "the help window waits for the missing-help box's OK")
-    game.click_in(box, place("nohelp", "ok"))
-    game.wait_gone("nohelp")
 
 
 def help_setup(kind):
