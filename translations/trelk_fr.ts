@@ -5,7 +5,7 @@
     <name>Main</name>
     <message>
         <source>Peg %1 to hole %2</source>
-        <translation>Pion %1 vers trou %2</translation>
+        <translation>Pion&#xa0;%1 au trou&#xa0;%2</translation>
     </message>
     <message>
         <source>Move undone</source>
@@ -28,7 +28,7 @@
     <name>trelk::About</name>
     <message>
         <source>About Trelk</source>
-        <translation>À propos</translation>
+        <translation>À propos de Trelk</translation>
     </message>
     <message>
         <source>Back to options</source>
@@ -124,7 +124,7 @@ Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>No win from here. Undo or restart.</source>
-        <translation>Plus de victoire possible d’ici. Annulez ou recommencez.</translation>
+        <translation>Plus aucune victoire possible. Annulez un coup ou recommencez.</translation>
     </message>
 </context>
 <context>
@@ -135,7 +135,7 @@ Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
-        <translation>Plus grand-chose à faire ici... recommencer&#xa0;?</translation>
+        <translation>Plus grand-chose à faire ici… Recommencer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -180,7 +180,7 @@ Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>undo last move</source>
-        <translation>annuler</translation>
+        <translation>annuler le coup</translation>
     </message>
     <message>
         <source>restart</source>
@@ -208,11 +208,11 @@ Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Peg %1</source>
-        <translation>Pion %1</translation>
+        <translation>Pion&#xa0;%1</translation>
     </message>
     <message>
         <source>Hole %1</source>
-        <translation>Trou %1</translation>
+        <translation>Trou&#xa0;%1</translation>
     </message>
     <message>
         <source>selected</source>
@@ -227,17 +227,17 @@ Continuer&#xa0;?</translation>
     <name>trelk::Menu</name>
     <message>
         <source>Choose your starting position</source>
-        <translation>Choisissez le trou de départ</translation>
+        <translation>Choisissez votre trou de départ</translation>
     </message>
     <message>
         <source>Start with hole %1 empty</source>
-        <translation>Commencer avec le trou %1 vide</translation>
+        <translation>Commencer avec le trou&#xa0;%1 vide</translation>
     </message>
     <message>
         <source>Choose your
 starting position</source>
         <translation>Choisissez votre
-position de départ</translation>
+trou de départ</translation>
     </message>
 </context>
 <context>
@@ -255,7 +255,7 @@ position de départ</translation>
     </message>
     <message>
         <source>Your name...</source>
-        <translation>Votre nom...</translation>
+        <translation>Votre nom…</translation>
     </message>
     <message>
         <source>and hit enter.</source>
@@ -314,7 +314,7 @@ position de départ</translation>
     </message>
     <message>
         <source>Change peg color...</source>
-        <translation>Couleur des pions...</translation>
+        <translation>Couleur des pions…</translation>
     </message>
     <message>
         <source>On</source>
