@@ -115,7 +115,7 @@ TEST_F(GermanTest, TheHintWithNoWinLeftSaysSoInGerman) {
   clickHole(10);
   clickHole(1);  // Peg 11 to hole 2: no win is left
   QTest::keyClick(boardWindow(), Qt::Key_H);
-  EXPECT_EQ(dialogs.asked, (std::vector<QString>{"Tipp|Von hier ist kein Sieg mehr möglich. Rückgängig oder Neustart."}));
+  EXPECT_EQ(dialogs.asked, (std::vector<QString>{"Tipp|Von hier aus ist kein Sieg mehr möglich. Nimm einen Zug zurück oder starte neu."}));
 }
 
 std::string fileBytes(const std::filesystem::path& path) {

@@ -5,7 +5,7 @@
     <name>Main</name>
     <message>
         <source>Peg %1 to hole %2</source>
-        <translation>Stift %1 nach Loch %2</translation>
+        <translation>Stift %1 nach Loch %2</translation>
     </message>
     <message>
         <source>Move undone</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Ready...</source>
-        <translation>Auf die Plätze…</translation>
+        <translation>Auf die Plätze …</translation>
     </message>
     <message>
         <source>Set...</source>
-        <translation>Fertig…</translation>
+        <translation>Fertig …</translation>
     </message>
     <message>
         <source>GO!</source>
@@ -41,12 +41,12 @@
     <message>
         <source>Jump peg over peg until one is left,
 and beat the clock while you’re at it.</source>
-        <translation>Spring Stift über Stift, bis einer bleibt,
-und schlag dabei die Uhr.</translation>
+        <translation>Spring mit Stift über Stift, bis nur einer bleibt –
+ein Wettlauf gegen die Uhr.</translation>
     </message>
     <message>
         <source>click to go back</source>
-        <translation>zurück mit Klick</translation>
+        <translation>zum Zurückkehren klicken</translation>
     </message>
 </context>
 <context>
@@ -83,7 +83,7 @@ und schlag dabei die Uhr.</translation>
         <source>This will reset your current game.
 
 Continue?</source>
-        <translation>Das laufende Spiel wird zurückgesetzt.
+        <translation>Damit endet dein laufendes Spiel.
 
 Fortfahren?</translation>
     </message>
@@ -124,7 +124,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>No win from here. Undo or restart.</source>
-        <translation>Von hier ist kein Sieg mehr möglich. Rückgängig oder Neustart.</translation>
+        <translation>Von hier aus ist kein Sieg mehr möglich. Nimm einen Zug zurück oder starte neu.</translation>
     </message>
 </context>
 <context>
@@ -135,7 +135,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
-        <translation>Hier geht nicht mehr viel... Neustart?</translation>
+        <translation>Hier geht nicht mehr viel … Neustart?</translation>
     </message>
 </context>
 <context>
@@ -216,7 +216,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation>ausgewählt</translation>
+        <translation>aufgenommen</translation>
     </message>
     <message>
         <source>can be jumped into</source>
@@ -227,11 +227,11 @@ Fortfahren?</translation>
     <name>trelk::Menu</name>
     <message>
         <source>Choose your starting position</source>
-        <translation>Wähle dein Startloch</translation>
+        <translation>Wähle deine Startposition</translation>
     </message>
     <message>
         <source>Start with hole %1 empty</source>
-        <translation>Start mit leerem Loch %1</translation>
+        <translation>Mit leerem Loch %1 starten</translation>
     </message>
     <message>
         <source>Choose your
@@ -255,7 +255,7 @@ Startposition</translation>
     </message>
     <message>
         <source>Your name...</source>
-        <translation>Dein Name...</translation>
+        <translation>Dein Name …</translation>
     </message>
     <message>
         <source>and hit enter.</source>
@@ -314,7 +314,7 @@ Startposition</translation>
     </message>
     <message>
         <source>Change peg color...</source>
-        <translation>Stiftfarbe ändern...</translation>
+        <translation>Stiftfarbe ändern …</translation>
     </message>
     <message>
         <source>On</source>
@@ -326,7 +326,7 @@ Startposition</translation>
     </message>
     <message>
         <source>Choose new start position</source>
-        <translation>Neues Startloch wählen</translation>
+        <translation>Neue Startposition wählen</translation>
     </message>
     <message>
         <source>About Trelk</source>
