@@ -5,11 +5,11 @@
     <name>Main</name>
     <message>
         <source>Peg %1 to hole %2</source>
-        <translation>Ficha %1 al hueco %2</translation>
+        <translation>Ficha %1 al hueco %2</translation>
     </message>
     <message>
         <source>Move undone</source>
-        <translation>Movimiento deshecho</translation>
+        <translation>Jugada deshecha</translation>
     </message>
     <message>
         <source>Ready...</source>
@@ -41,8 +41,8 @@
     <message>
         <source>Jump peg over peg until one is left,
 and beat the clock while you’re at it.</source>
-        <translation>Salta ficha sobre ficha hasta que quede una,
-y gánale al reloj de paso.</translation>
+        <translation>Salta ficha sobre ficha hasta que quede una
+y, de paso, gánale al reloj.</translation>
     </message>
     <message>
         <source>click to go back</source>
@@ -100,7 +100,7 @@ Continue?</source>
     </message>
     <message>
         <source>Undo last move</source>
-        <translation>Deshacer la última jugada</translation>
+        <translation>Deshacer jugada</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -135,7 +135,7 @@ Continue?</source>
     </message>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
-        <translation>Ya no puedes hacer mucho más... ¿Reiniciar?</translation>
+        <translation>Ya no puedes hacer mucho más… ¿Reiniciar?</translation>
     </message>
 </context>
 <context>
@@ -236,8 +236,8 @@ Continue?</source>
     <message>
         <source>Choose your
 starting position</source>
-        <translation>Elige tu
-posición inicial</translation>
+        <translation>Elige el
+hueco inicial</translation>
     </message>
 </context>
 <context>
@@ -255,7 +255,7 @@ posición inicial</translation>
     </message>
     <message>
         <source>Your name...</source>
-        <translation>Tu nombre...</translation>
+        <translation>Tu nombre…</translation>
     </message>
     <message>
         <source>and hit enter.</source>
@@ -314,7 +314,7 @@ posición inicial</translation>
     </message>
     <message>
         <source>Change peg color...</source>
-        <translation>Color de las fichas...</translation>
+        <translation>Color de las fichas:</translation>
     </message>
     <message>
         <source>On</source>
@@ -326,7 +326,7 @@ posición inicial</translation>
     </message>
     <message>
         <source>Choose new start position</source>
-        <translation>Elegir el hueco inicial</translation>
+        <translation>Elegir otro hueco inicial</translation>
     </message>
     <message>
         <source>About Trelk</source>
