@@ -677,6 +677,10 @@ const std::vector<HelpFile>& helpFiles() {
       {"Spanish", "help_es.rtf",
        {"deshacer", "reiniciar", "r\u00e9cords", "opciones", "ayuda", "salir", "Quince huecos",
         "\u00bfSalir?", "Preparados, listos, \u00a1ya!", "help_es.rtf"}},
+      {"Italian", "help_it.rtf",
+       {"annulla mossa", "riavvia", "classifica", "opzioni", "aiuto", "esci", "Quindici fori",
+        "Piolo\u00a06 nel foro\u00a01", "Mossa annullata", "Esci?", "Pronti\u2026", "Partenza\u2026", "VIA!",
+        "Pag Gi\u00f9", "help_it.rtf"}},
   };
   return rows;
 }

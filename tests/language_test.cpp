@@ -27,12 +27,13 @@ struct LanguageCase {
 
 const LanguageCase kLanguageCases[] = {
     {"LanguageListFirstWithCatalogue", {{"LANGUAGE", "de:fr"}, {"LANG", "fr_FR.UTF-8"}}, "de", "Beenden?"},
-    {"LanguageListSkipsUnknown", {{"LANGUAGE", "it:fr:de"}}, "fr", "Quitter\u00a0?"},
+    {"LanguageListSkipsUnknown", {{"LANGUAGE", "fi:fr:de"}}, "fr", "Quitter\u00a0?"},
     {"LangAlone", {{"LANG", "fr_FR.UTF-8"}}, "fr", "Quitter\u00a0?"},
     {"LcAllOverLang", {{"LC_ALL", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "es", "¿Salir?"},
     {"LcMessagesOverLang", {{"LC_MESSAGES", "de_AT.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, "de", "Beenden?"},
     {"EnglishFirstKeepsEnglish", {{"LANGUAGE", "en_GB:de"}}, "", "Quit?"},
-    {"UnknownIsEnglish", {{"LANG", "it_IT.UTF-8"}}, "", "Quit?"},
+    {"LangItalian", {{"LANG", "it_IT.UTF-8"}}, "it", "Esci?"},
+    {"UnknownIsEnglish", {{"LANG", "fi_FI.UTF-8"}}, "", "Quit?"},
     {"NothingSetIsEnglish", {}, "", "Quit?"},
 };
 
@@ -164,7 +165,7 @@ TEST(LanguageFiles, TheFilesAreTheSameByteForByteInEveryLanguage) {
   const auto english = filesAfterAGame({});
   ASSERT_FALSE(english.first.empty());
   ASSERT_FALSE(english.second.empty());
-  for (const char* language : {"de", "fr", "es"}) {
+  for (const char* language : {"de", "fr", "es", "it"}) {
     SCOPED_TRACE(language);
     const auto translated = filesAfterAGame({QString::fromLatin1(language)});
     EXPECT_EQ(translated.first, english.first);
