@@ -677,6 +677,10 @@ const std::vector<HelpFile>& helpFiles() {
       {"Spanish", "help_es.rtf",
        {"deshacer", "reiniciar", "r\u00e9cords", "opciones", "ayuda", "salir", "Quince huecos",
         "\u00bfSalir?", "Preparados, listos, \u00a1ya!", "help_es.rtf"}},
+      {"BrazilianPortuguese", "help_pt_BR.rtf",
+       {"desfazer jogada", "reiniciar", "recordes", "op\u00e7\u00f5es", "ajuda", "sair", "Quinze buracos",
+        "Pino\u00a06 para o buraco\u00a01", "Jogada desfeita", "\u201cSair?\u201d", "Preparar, apontar, j\u00e1!",
+        "help_pt_BR.rtf"}},
   };
   return rows;
 }
