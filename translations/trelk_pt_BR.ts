@@ -150,7 +150,7 @@ Continuar?</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Fechar</translation>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>
@@ -161,11 +161,11 @@ Continuar?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Limpar</translation>
+        <translation>Zerar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Fechar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>%1 with %2 on %3</source>
@@ -334,7 +334,7 @@ posição inicial</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Fechar</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Off</source>
