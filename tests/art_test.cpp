@@ -681,6 +681,10 @@ const std::vector<HelpFile>& helpFiles() {
        {"annulla mossa", "riavvia", "classifica", "opzioni", "aiuto", "esci", "Quindici fori",
         "Piolo\u00a06 nel foro\u00a01", "Mossa annullata", "Esci?", "Pronti\u2026", "Partenza\u2026", "VIA!",
         "Pag Gi\u00f9", "help_it.rtf"}},
+      {"BrazilianPortuguese", "help_pt_BR.rtf",
+       {"desfazer jogada", "reiniciar", "recordes", "op\u00e7\u00f5es", "ajuda", "sair", "Quinze buracos",
+        "Pino\u00a06 para o buraco\u00a01", "Jogada desfeita", "\u201cSair?\u201d", "Preparar, apontar, j\u00e1!",
+        "help_pt_BR.rtf"}},
   };
   return rows;
 }

@@ -31,6 +31,8 @@ const LanguageCase kLanguageCases[] = {
     {"LangAlone", {{"LANG", "fr_FR.UTF-8"}}, "fr", "Quitter\u00a0?"},
     {"LcAllOverLang", {{"LC_ALL", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "es", "¿Salir?"},
     {"LcMessagesOverLang", {{"LC_MESSAGES", "de_AT.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, "de", "Beenden?"},
+    {"RegionCodeLanguage", {{"LANGUAGE", "pt_BR"}}, "pt_BR", "Sair?"},
+    {"RegionCodeLang", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR", "Sair?"},
     {"EnglishFirstKeepsEnglish", {{"LANGUAGE", "en_GB:de"}}, "", "Quit?"},
     {"LangItalian", {{"LANG", "it_IT.UTF-8"}}, "it", "Esci?"},
     {"UnknownIsEnglish", {{"LANG", "fi_FI.UTF-8"}}, "", "Quit?"},
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Desktop, LanguageChoice, testing::ValuesIn(kLanguageCas
                          [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(UseLanguage, TakesTheFirstListedLanguageWithACatalogueAndReplacesTheLastChoice) {
-  EXPECT_EQ(useLanguage({"pt-BR", "es-MX", "de"}), "es");
+  EXPECT_EQ(useLanguage({"ja-JP", "es-MX", "de"}), "es");
   EXPECT_EQ(QCoreApplication::translate("trelk::YesNoBox", "Yes"), "Sí");
   EXPECT_EQ(useLanguage({"de-CH"}), "de");
   EXPECT_EQ(QCoreApplication::translate("trelk::YesNoBox", "Yes"), "Ja");
@@ -165,7 +167,7 @@ TEST(LanguageFiles, TheFilesAreTheSameByteForByteInEveryLanguage) {
   const auto english = filesAfterAGame({});
   ASSERT_FALSE(english.first.empty());
   ASSERT_FALSE(english.second.empty());
-  for (const char* language : {"de", "fr", "es", "it"}) {
+  for (const char* language : {"de", "fr", "es", "it", "pt_BR"}) {
     SCOPED_TRACE(language);
     const auto translated = filesAfterAGame({QString::fromLatin1(language)});
     EXPECT_EQ(translated.first, english.first);
