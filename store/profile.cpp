@@ -170,7 +170,8 @@ int profileWrite(const fs::path& path, std::string_view section, std::string_vie
   return edit.write(section, key, value) != 0 && edit.commit() ? 1 : 0;
 }
 
-ProfileEdit::ProfileEdit(const fs::path& path) : path_(path), file_(std::in_place, path, kMaxSettingsBytes) {
+ProfileEdit::ProfileEdit(const fs::path& path, OnChange onChange)
+    : path_(path), onChange_(onChange), file_(std::in_place, path, kMaxSettingsBytes) {
   if (file_->ok()) content_ = file_->content();
   readStamp_ = file_->read();
 }
@@ -205,7 +206,7 @@ bool ProfileEdit::commit() {
   // A few tries: another program may be writing the file as often as we read it.
   for (int tries = 1;; ++tries) {
     if (file_->commit(content_)) return committed_ = true;
-    if (!file_->changedSinceRead() || tries == 3) return committed_ = false;
+    if (!file_->changedSinceRead() || onChange_ == OnChange::Fail || tries == 3) return committed_ = false;
     // Replaced or edited since it was read: the writes go onto what is there now.
     reread_ = true;
     file_.emplace(path_, kMaxSettingsBytes);
