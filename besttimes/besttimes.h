@@ -21,12 +21,12 @@ inline constexpr char kEmptyTime[] = "99:99:99";
 // the clock (digits "hh:mm:ss", minutes and seconds below 60), nothing being written then; 0
 // too when the table could not be written (the file is then as it was, and ini.takeProblem()
 // says why). The ranks are read afresh when another program changed the file since they were
-// cached.
+// cached, and ranked again when it changed between their reading and the write.
 int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& playername,
                  const std::string& date);
 
-// One rank as the file holds it, "-" standing for what is missing; `empty` for a rank whose
-// time is "99:99:99".
+// One rank as the file holds it, "-" standing for what is missing, each text cut to
+// kMaxNameChars characters; `empty` for a rank whose time is "99:99:99".
 struct BestTime {
   std::string name, time, date;
   bool empty = false;

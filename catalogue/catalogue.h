@@ -17,6 +17,11 @@ inline constexpr char kProgramId[] = "com.tamblo.Trelk";
 // The game's name as the player sees it.
 inline constexpr char kTitle[] = "TAMBLO!'s Trelk";
 
+// The names the desktop knows the game's maker and program by. The game's folders under the
+// player's data and cache folders are <organisation>/<program>.
+inline constexpr char kOrganisation[] = "TAMBLO";
+inline constexpr char kProgramName[] = "trelk";
+
 // The settings, name and best times file, and the move log, in the game's data folder.
 inline constexpr char kSettingsFile[] = "trelk.ini";
 inline constexpr char kMoveLog[] = "moves.txt";

@@ -10,7 +10,9 @@ build=$(realpath -m "${1:?usage: $0 BUILD_DIR}")
 
 # CMake reads no CPPFLAGS: they go with the C++ flags, as Debian's CMake builds do it.
 flags() { (cd "$source" && DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g dpkg-buildflags --get "$1"); }
+# Debian keeps games in /usr/games.
 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRELK_TESTS=OFF -DTRELK_BENCH=OFF \
+  -DTRELK_INSTALL_BINDIR=games \
   -DCMAKE_CXX_FLAGS="$(flags CXXFLAGS) $(flags CPPFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" -DCMAKE_MODULE_LINKER_FLAGS="$(flags LDFLAGS)" \
   -DCMAKE_SHARED_LINKER_FLAGS="$(flags LDFLAGS)" >&2

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Run by cpack on the staged install tree before it packs it. Debian keeps a game's launcher in
-# /usr/games, wants the copyright and changelog in the package's doc folder, and man pages
-# gzipped without a time stamp; a plain install has none of that. The dependencies on the
+# Run by cpack on the staged install tree before it packs it. Debian wants the copyright and
+# changelog in the package's doc folder, and man pages gzipped without a time stamp; a plain
+# install has none of that (the program goes to /usr/games by TRELK_INSTALL_BINDIR, build-deb.sh). The dependencies on the
 # libraries that the programs link are found here too (package.cmake says why).
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
@@ -30,15 +30,6 @@ foreach(page IN LISTS pages)
     execute_process(COMMAND gzip -9n "${page}" COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
-
-file(REMOVE "${root}/${CPACK_TRELK_BINDIR}/trelk")
-file(GLOB left "${root}/${CPACK_TRELK_BINDIR}/*")
-if(NOT left)
-  file(REMOVE_RECURSE "${root}/${CPACK_TRELK_BINDIR}")
-endif()
-file(MAKE_DIRECTORY "${root}/games")
-file(RELATIVE_PATH target "/games" "/${CPACK_TRELK_PROGRAMDIR}/trelk")
-file(CREATE_LINK "${target}" "${root}/games/trelk" SYMBOLIC)
 
 file(GLOB_RECURSE staged LIST_DIRECTORIES false "${root}/*")
 set(programs)

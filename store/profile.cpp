@@ -54,6 +54,18 @@ struct Place {
   std::size_t sectionEnd = 0;  // just past the first such section's last line that is not blank
 };
 
+// The start of the first line at or after `from`, itself a line's start, whose first character
+// past its blanks is "[": only such a line can open a section. Lines between are passed over
+// at the speed of a search for one byte, so a huge section of another name costs little.
+std::size_t nextBracketLine(std::string_view file, std::size_t from) {
+  for (std::size_t at = from; (at = file.find('[', at)) != std::string_view::npos; ++at) {
+    std::size_t start = at;
+    while (start > from && (file[start - 1] == ' ' || file[start - 1] == '\t')) --start;
+    if (start == from || file[start - 1] == '\n' || file[start - 1] == '\r') return start;
+  }
+  return file.size();
+}
+
 Place locate(std::string_view file, std::string_view sectionName, std::string_view keyName) {
   const std::string section = profileText(sectionName);
   const std::string key = profileText(keyName);
@@ -92,7 +104,7 @@ Place locate(std::string_view file, std::string_view sectionName, std::string_vi
         return place;
       }
     }
-    begin = next;
+    begin = inSection ? next : nextBracketLine(file, next);
   }
   return place;
 }
@@ -170,7 +182,8 @@ int profileWrite(const fs::path& path, std::string_view section, std::string_vie
   return edit.write(section, key, value) != 0 && edit.commit() ? 1 : 0;
 }
 
-ProfileEdit::ProfileEdit(const fs::path& path) : path_(path), file_(std::in_place, path, kMaxSettingsBytes) {
+ProfileEdit::ProfileEdit(const fs::path& path, OnChange onChange)
+    : path_(path), onChange_(onChange), file_(std::in_place, path, kMaxSettingsBytes) {
   if (file_->ok()) content_ = file_->content();
   readStamp_ = file_->read();
 }
@@ -205,7 +218,7 @@ bool ProfileEdit::commit() {
   // A few tries: another program may be writing the file as often as we read it.
   for (int tries = 1;; ++tries) {
     if (file_->commit(content_)) return committed_ = true;
-    if (!file_->changedSinceRead() || tries == 3) return committed_ = false;
+    if (!file_->changedSinceRead() || onChange_ == OnChange::Fail || tries == 3) return committed_ = false;
     // Replaced or edited since it was read: the writes go onto what is there now.
     reread_ = true;
     file_.emplace(path_, kMaxSettingsBytes);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "store/readfile.h"
 #include "tests/store_fixture.h"
 
@@ -246,6 +248,24 @@ TEST_F(BestTimesTest, RegressionAWinAfterTheFileWasReplacedFilesIntoTheNewTable)
   EXPECT_EQ(listbesttimes(ini), (Texts{"S1 with 00:00:10 on D1", "Al with 00:00:15 on today",
                                        "S2 with 00:00:20 on D2", "S3 with 00:00:30 on D3",
                                        "S4 with 00:00:40 on D4"}));
+}
+
+// Two copies filing at once: when the file changed between reading the table and replacing it,
+// the filing put the writes worked out from the old table onto the new one. The faster time
+// filed meanwhile was lost, and the slower one was reported as rank 1.
+TEST_F(BestTimesTest, RegressionAFilingRanksAgainstTheTableAsItIsWritten) {
+  writeFile(path, table(kFull));
+  IniMod other;
+  other.setinifile(path);
+  bool once = false;
+  ini.beforeReplace([&] {
+    if (!std::exchange(once, true)) {
+      EXPECT_EQ(savebesttime(other, "00:00:20", "Ot", "D0"), 1);
+    }
+  });
+  EXPECT_EQ(savebesttime(ini, "00:00:30", "Al", "today"), 2);
+  EXPECT_EQ(listbesttimes(ini), (Texts{"Ot with 00:00:20 on D0", "Al with 00:00:30 on today",
+                                       "N1 with 00:01:00 on D1", "N2 with 00:02:00 on D2", "N3 with 00:03:00 on D3"}));
 }
 
 }  // namespace

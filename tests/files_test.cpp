@@ -11,13 +11,12 @@
 #include "tests/board_helpers.h"
 #include "tests/gui_fixture.h"
 #include "ui/platform/singleinstance.h"
+#include "ui/platform/startup.h"
 
 namespace trelk::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-QString qpath(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 std::vector<std::string> entries(const fs::path& dir) {
   std::vector<std::string> names;
@@ -57,11 +56,11 @@ class FilesTest : public GuiTest {
   fs::path appData() const { return dataHome / "TAMBLO" / "trelk"; }
 
   // The program as trelk.cpp makes it, with the fixture's clock, sounds and message boxes.
-  void makeSystemApp(const QString& programDir, const WritableProbe& probe) {
+  void makeSystemApp(const fs::path& programDir, const WritableProbe& probe) {
     app.reset();
     flush();
-    profile = std::make_unique<PlayerProfile>(programDir.toStdString(), userDataDir(), probe);
-    Environment env = systemEnvironment(programDir);
+    profile = std::make_unique<PlayerProfile>(programDir, userDataDir(), probe);
+    Environment env = systemEnvironment({programDir, programDir, programDir, false});
     env.timeOfDay = [this] { return now; };
     env.today = [] { return QStringLiteral("13/12/2026"); };
     env.makeMixer = [this] { return std::make_unique<FakeMixer>(sounds); };
@@ -106,12 +105,22 @@ TEST_F(FilesTest, TheProfileKeepsFilesBesideAWritableProgramOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Environment env = systemEnvironment(qpath(c.programDir));
-    EXPECT_EQ(env.programDir, qpath(c.programDir));
     const PlayerProfile profile(c.programDir, userDataDir());
     EXPECT_EQ(profile.dataDir(), c.dataDir);
     EXPECT_EQ(profile.settingsFile(), c.dataDir / "trelk.ini");
   }
+}
+
+// XDG_DATA_HOME=games-data (or a relative HOME) stored the files under whatever folder the game
+// was started from: the name and best times were gone when it was started from elsewhere.
+TEST_F(FilesTest, RegressionARelativeDataFolderIsIgnored) {
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("HOME", dataHome.path().string().c_str());
+  qputenv("XDG_DATA_HOME", "games-data");
+  EXPECT_EQ(userDataDir(), dataHome / ".local" / "share" / "TAMBLO" / "trelk");
+  qputenv("HOME", "relative-home");
+  EXPECT_TRUE(userDataDir().empty() || userDataDir().is_absolute()) << userDataDir();
+  qputenv("HOME", savedHome);
 }
 
 // A whole game in each case: the name, the best time and the move log go to one directory,
@@ -132,10 +141,10 @@ TEST_F(FilesTest, AGameWritesWhereTheEnvironmentSays) {
         probe = [programDir](const fs::path& dir) { return dir == programDir ? EACCES : whyNotWritable(dir); };
     }
     EXPECT_FALSE(fs::is_directory(appData()));
-    makeSystemApp(qpath(program.path()), probe);  // the profile settles the places: the data dir is made
+    makeSystemApp(program.path(), probe);  // the profile settles the places: the data dir is made
     const fs::path data = readOnly ? appData() : program.path();
     EXPECT_EQ(profile->dataDir(), data);
-    EXPECT_EQ(app->programFile("help.rtf"), qpath(program / "help.rtf"));
+    EXPECT_EQ(app->dataFile("help.rtf"), program / "help.rtf");
     EXPECT_TRUE(fs::is_directory(data));
 
     toBoard(0, QStringLiteral("Ann"));
@@ -200,15 +209,33 @@ TEST_F(FilesTest, TheLockAndTheGameShareOneSettingsFile) {
     fs::remove(programDir / "trelk.ini");
     if (c.iniBesideProgram) writeFile(programDir / "trelk.ini", "[Player]\nname=Ann\n");
 
-    makeSystemApp(qpath(programDir), c.probe);
-    const SingleInstance lock(*profile, qpath(runtime.path()));
+    makeSystemApp(programDir, c.probe);
+    const SingleInstance lock(*profile, runtime.path());
     app->start();
     app->splashDone();
     flush();
     EXPECT_EQ(app->ini().inipath(), c.settingsDir / "trelk.ini");
-    EXPECT_EQ(lock.settingsFile().toStdString(), fs::weakly_canonical(app->ini().inipath()).string());
-    EXPECT_EQ(lock.serverName(), SingleInstance(qpath(app->ini().inipath()), qpath(runtime.path())).serverName());
+    EXPECT_EQ(lock.settingsFile(), fs::weakly_canonical(app->ini().inipath()));
+    EXPECT_EQ(lock.serverName(), SingleInstance(app->ini().inipath(), runtime.path()).serverName());
     EXPECT_EQ(app->settings().playername, c.iniBesideProgram ? "Ann" : "Player");
+  }
+}
+
+// Qt loads plugins from its own folder and the absolute folders of QT_PLUGIN_PATH; a relative
+// one would be read against the current directory.
+TEST(PluginPaths, AreQtsOwnAndAbsoluteOnesOnly) {
+  const struct {
+    const char* name;
+    QByteArray variable;
+    QStringList paths;
+  } cases[] = {
+      {"unset", "", {"/qt/plugins"}},
+      {"absoluteOnes", "/mine:/qt/plugins/:/other", {"/qt/plugins", "/mine", "/other"}},
+      {"relativeOnesDropped", "relative:./x:../y:/mine", {"/qt/plugins", "/mine"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(pluginPaths(QStringLiteral("/qt/plugins"), c.variable), c.paths);
   }
 }
 
@@ -220,9 +247,9 @@ TEST(SoundLibrary, AMissingOrBrokenLibraryLeavesTheGameSilent) {
     TempDir program;
     if (contents) writeFile(program / kSoundLibrary, contents);
     writeFile(program / "sound1.wav", "RIFF");
-    const std::unique_ptr<WaveMixer> mixer = makeWaveMixer(qpath(program.path()));
+    const std::unique_ptr<WaveMixer> mixer = makeWaveMixer(program.path());
     ASSERT_NE(mixer, nullptr);
-    mixer->load(catalogue::Cue::Select, qpath(program / "sound1.wav"));
+    mixer->load(catalogue::Cue::Select, program / "sound1.wav");
     mixer->play(catalogue::Cue::Select);
     mixer->play(static_cast<catalogue::Cue>(catalogue::kCues.size()));
   }

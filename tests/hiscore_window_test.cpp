@@ -120,5 +120,19 @@ TEST_F(HiscoreWindow, RegressionClearShowsWhatTheFileHoldsAndSaysOnceWhenItCould
   }
 }
 
+// A rank name of 1 MiB took 11 s to show, 15 MiB 78 s: the window fits each label's text by
+// measuring it at up to 16 sizes. What reaches the labels is a name, time and date of at most
+// kMaxNameChars characters each.
+TEST_F(HiscoreWindow, RegressionAHugeRankReachesTheLabelCut) {
+  const std::string huge(std::size_t{1} << 20, 'n');
+  writeFile(dir / "trelk.ini", "[First]\nname=" + huge + "\ntime=00:01:00\ndate=" + huge + "\n");
+  toBoard(3);
+  clickLabel(boardWindow(), "Label7");
+  ASSERT_NE(app->hiscore(), nullptr);
+  const QString text = child<QLabel>(app->hiscore(), "first")->text();
+  EXPECT_LE(static_cast<std::size_t>(text.size()), 2 * kMaxNameChars + 40) << "bounded, whatever the file holds";
+  EXPECT_TRUE(text.startsWith(QString(static_cast<int>(kMaxNameChars), u'n') + " with 00:01:00")) << text.left(80).toStdString();
+}
+
 }  // namespace
 }  // namespace trelk::test

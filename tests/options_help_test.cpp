@@ -227,7 +227,7 @@ TEST(HelpFile, IsThatOfThePlayersFirstLanguageWithOneElseEnglish) {
       else
         writeFile(dir / name, "{\\rtf1 x}");
     }
-    EXPECT_EQ(helpFileName(c.languages, QString::fromStdString(dir.path().string())), c.chosen);
+    EXPECT_EQ(helpFileName(c.languages, dir.path()), c.chosen);
   }
 }
 

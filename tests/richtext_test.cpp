@@ -13,6 +13,7 @@
 #include <QTextDocument>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,10 +112,10 @@ TEST(RichText, LoadsFilesAndReportsMissingOnes) {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(c.content);
     }
-    EXPECT_EQ(loadRichText(path, &doc), c.loaded);
+    EXPECT_EQ(loadRichText(path.toStdString(), &doc), c.loaded);
     EXPECT_EQ(doc.toPlainText(), c.text);
   }
-  EXPECT_FALSE(loadRichText(dir.path(), &doc)) << "a directory cannot be opened as a file";
+  EXPECT_FALSE(loadRichText(dir.path().toStdString(), &doc)) << "a directory cannot be opened as a file";
 }
 
 // A help.rtf of one long paragraph reached Qt as one block, whose layout takes time growing
@@ -221,8 +222,50 @@ TEST(RichText, RegressionHelpThatIsNoFileWithinItsCapCountsAsMissing) {
     c.make();
     QTextDocument doc;
     doc.setPlainText("untouched");
-    EXPECT_FALSE(loadRichText(QString::fromStdString(at), &doc));
+    EXPECT_FALSE(loadRichText(at, &doc));
     EXPECT_EQ(doc.toPlainText(), "untouched");
+  }
+}
+
+// A help file that asked the layout for 200 pt letters, or indents as wide as the window, kept
+// the help window busy for minutes; thousands of fonts took seconds. What reaches Qt is held
+// to the caps, whatever the file asks.
+TEST(RichText, RegressionWhatReachesTheLayoutIsHeldToTheCaps) {
+  QByteArray fonts = "{\\fonttbl";
+  QByteArray manyFonts;
+  for (int f = 0; f < 100; ++f) {
+    fonts += "{\\f" + QByteArray::number(f) + " Family" + QByteArray::number(f) + ";}";
+    manyFonts += "\\f" + QByteArray::number(f) + " x";
+  }
+  fonts += "}";
+  const struct {
+    const char* name;
+    QByteArray rtf;
+  } cases[] = {
+      {"hugeLetters", "{\\rtf1\\fs400 peg peg peg\\par}"},
+      {"indentsWiderThanTheWindow", "{\\rtf1\\li31680\\ri31680\\fi31680 peg\\par\\li200\\fi-31680 peg\\par}"},
+      {"hugeSpaces", "{\\rtf1\\sb31680\\sa31680 peg\\par}"},
+      {"manyFonts", "{\\rtf1" + fonts + manyFonts + "\\par}"},
+  };
+  const qreal indentCap = kMaxHelpIndentTwips / qreal{15};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTextDocument doc;
+    setRichText(c.rtf, &doc);
+    EXPECT_FALSE(doc.toPlainText().isEmpty());
+    std::set<QString> families;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+      const QTextBlockFormat f = block.blockFormat();
+      for (const qreal length : {f.leftMargin(), f.rightMargin(), f.topMargin(), f.bottomMargin(), f.textIndent()})
+        EXPECT_LE(length, indentCap);
+      EXPECT_GE(f.textIndent(), -f.leftMargin()) << "a hanging line reaches back to the margin at most";
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat chars = it.fragment().charFormat();
+        EXPECT_LE(chars.fontPointSize(), kMaxHelpPoints);
+        for (const QString& family : chars.fontFamilies().toStringList()) families.insert(family);
+      }
+    }
+    EXPECT_LE(families.size(), kMaxHelpFonts);
   }
 }
 

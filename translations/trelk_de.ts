@@ -91,6 +91,10 @@ Fortfahren?</translation>
         <source>the best time will not be saved</source>
         <translation>die Bestzeit wird nicht gespeichert</translation>
     </message>
+    <message>
+        <source>another user owns it or may write in it</source>
+        <translation>ein anderer Benutzer besitzt es oder darf darin schreiben</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -260,6 +264,10 @@ Startposition</translation>
     <message>
         <source>and hit enter.</source>
         <translation>dann Enter.</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Höchstens %1 Zeichen</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,10 @@ Continue?</source>
         <source>the best time will not be saved</source>
         <translation>no se guardará el récord</translation>
     </message>
+    <message>
+        <source>another user owns it or may write in it</source>
+        <translation>otro usuario es su dueño o puede escribir en él</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -260,6 +264,10 @@ hueco inicial</translation>
     <message>
         <source>and hit enter.</source>
         <translation>y pulsa Intro.</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Hasta %1 caracteres</translation>
     </message>
 </context>
 <context>

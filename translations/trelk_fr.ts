@@ -91,6 +91,10 @@ Continuer&#xa0;?</translation>
         <source>the best time will not be saved</source>
         <translation>le record ne sera pas enregistré</translation>
     </message>
+    <message>
+        <source>another user owns it or may write in it</source>
+        <translation>un autre utilisateur en est propriétaire ou peut y écrire</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -260,6 +264,10 @@ trou de départ</translation>
     <message>
         <source>and hit enter.</source>
         <translation>puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>%1 caractères au plus</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -18,7 +16,7 @@ namespace trelk {
 
 namespace help = layout::help;
 
-QString helpFileName(const QStringList& languages, const QString& dir) {
+QString helpFileName(const QStringList& languages, const std::filesystem::path& dir) {
   const QString english = QLatin1String(kHelpFile);
   for (const QString& language : languages) {
     const QString code = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
@@ -26,7 +24,8 @@ QString helpFileName(const QStringList& languages, const QString& dir) {
     const bool letters = std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
     if (!letters || code.size() < 2 || code.size() > 3) continue;
     const QString name = code == u"en" ? english : QStringLiteral("help_%1.rtf").arg(code);
-    if (QFileInfo(QDir(dir).filePath(name)).isFile()) return name;
+    std::error_code ignored;
+    if (!dir.empty() && std::filesystem::is_regular_file(dir / name.toStdString(), ignored)) return name;
   }
   return english;
 }
@@ -93,8 +92,9 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Help::load() {
-  const QString dir = app_.env().programDir;
-  if (!loadRichText(QDir(dir).filePath(helpFileName(app_.env().languages, dir)), richTextBox1_->document())) {
+  const std::filesystem::path& dir = app_.env().dataDir;
+  const std::filesystem::path file = dir.empty() ? dir : dir / helpFileName(app_.env().languages, dir).toStdString();
+  if (!loadRichText(file, richTextBox1_->document())) {
     const QString text = QStringLiteral("The file help.rtf was not found. It should be located\n"
                                         "in the same directory as the game. Contact us at\n") +
                          app_.env().contact + QStringLiteral(" if you can't find it on your machine.");

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 
 #include "ui/widgets/picturewindow.h"
 
@@ -20,7 +21,7 @@ inline constexpr char kHelpFile[] = "help.rtf";
 // a regular file there, English counting as help.rtf; help.rtf when none has one. A language
 // is its code before any '-' or '_', lower-cased; a code that is not two or three letters is
 // passed over.
-QString helpFileName(const QStringList& languages, const QString& dir);
+QString helpFileName(const QStringList& languages, const std::filesystem::path& dir);
 
 class App;
 

@@ -127,7 +127,7 @@ Main::~Main() = default;
 
 void Main::load() {
   mixer_ = app_.env().makeMixer();
-  for (const catalogue::CueWave& sound : catalogue::kCues) mixer_->load(sound.cue, app_.programFile(sound.file));
+  for (const catalogue::CueWave& sound : catalogue::kCues) mixer_->load(sound.cue, app_.dataFile(sound.file));
   pegPicture_ = QPixmap(art::plainPeg(app_.settings().pegcolor));
   bigPicture_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
   shape();

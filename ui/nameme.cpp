@@ -7,6 +7,7 @@
 
 #include "assets/art.h"
 #include "layout/windows.h"
+#include "store/settings.h"
 #include "ui/app.h"
 #include "ui/widgets/twips.h"
 
@@ -31,6 +32,10 @@ Nameme::Nameme(App& app) : PictureWindow("nameme", tr("Your name"), nameme::kSiz
   text1_->setAccessibleName(tr("Your name"));
   limit_ = new NameLimit(text1_);
   text1_->setValidator(limit_);
+  // The game's own cap, not Qt's 32767, is the most the box holds; typing is said to stop at eight.
+  text1_->setMaxLength(static_cast<int>(kMaxNameChars));
+  text1_->setToolTip(tr("Up to %1 characters").arg(kTypedLength));
+  text1_->setAccessibleDescription(text1_->toolTip());
   text1_->setFont(arial(12, true));
   text1_->setGeometry(twipRect(nameme::kNameBox));
   addShadowed(this, {"Label1", tr("and hit enter."), nameme::kHint.white, 8.25, false, kWhite}, "Label2",

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a player gets it. Builds trelk_*.deb (dist/build-deb.sh), runs lintian
 # on it (an error fails), then, as root: installs it with apt-get, checks what it put where,
-# plays a win through /usr/games/trelk as an ordinary user, removes it and checks that nothing
+# plays a win with /usr/games/trelk as an ordinary user, removes it and checks that nothing
 # of it is left. However the run ends, the package and whatever apt-get brought in with it are
 # taken away again.
 #   tests/package/run.sh BUILD_DIR
@@ -87,9 +87,10 @@ check "dpkg has trelk installed" [ "$(dpkg-query -W -f='${db:Status-Abbrev}' tre
 dpkg -L trelk | sort >"$tmp/files"
 ours=(
   /usr/games/trelk
-  /usr/lib/trelk/trelk /usr/lib/trelk/libtrelksound.so /usr/lib/trelk/help.rtf
-  /usr/lib/trelk/help_de.rtf /usr/lib/trelk/help_fr.rtf /usr/lib/trelk/help_es.rtf /usr/lib/trelk/help_it.rtf /usr/lib/trelk/help_pt_BR.rtf
-  /usr/lib/trelk/sound1.wav /usr/lib/trelk/sound2.wav /usr/lib/trelk/sound3.wav /usr/lib/trelk/sound4.wav
+  /usr/lib/trelk/libtrelksound.so /usr/share/trelk/help.rtf
+  /usr/share/trelk/help_de.rtf /usr/share/trelk/help_fr.rtf /usr/share/trelk/help_es.rtf
+  /usr/share/trelk/help_it.rtf /usr/share/trelk/help_pt_BR.rtf
+  /usr/share/trelk/sound1.wav /usr/share/trelk/sound2.wav /usr/share/trelk/sound3.wav /usr/share/trelk/sound4.wav
   /usr/share/applications/com.tamblo.Trelk.desktop
   /usr/share/metainfo/com.tamblo.Trelk.metainfo.xml
   /usr/share/icons/hicolor/scalable/apps/com.tamblo.Trelk.svg
@@ -100,14 +101,16 @@ for size in 16 22 24 32 48 64 128 256; do ours+=("/usr/share/icons/hicolor/${siz
 for path in "${ours[@]}"; do
   check "the package installs $path" grep -qx "$path" "$tmp/files"
 done
-check "/usr/games/trelk leads to /usr/lib/trelk/trelk" [ "$(readlink -f /usr/games/trelk)" = /usr/lib/trelk/trelk ]
-check "the program directory is not the player's to write" [ "$(stat -c %u:%a /usr/lib/trelk)" = 0:755 ]
+check "/usr/games/trelk is the program itself" [ -x /usr/games/trelk -a ! -L /usr/games/trelk ]
+for folder in /usr/lib/trelk /usr/share/trelk; do
+  check "$folder is not the player's to write" [ "$(stat -c %u:%a "$folder")" = 0:755 ]
+done
 check "the copyright names the licence" grep -q '^License: GPL-3+$' /usr/share/doc/trelk/copyright
 
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
   scenario=package-win
   if xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" python3 "$repo/tests/e2e/trelk_e2e.py" "$scenario" \
-    --source /usr/lib/trelk --launcher /usr/games/trelk --layout "$build/layout.json" \
+    --source "$build" --launcher /usr/games/trelk --layout "$build/layout.json" \
     --artifacts "$build/e2e-artifacts/$scenario"; then
     passed=$((passed + 1))
   else
@@ -125,7 +128,7 @@ while read -r path; do
   if [ -L "$path" ] || [ -e "$path" ] && ! dpkg-query -S "$path" >/dev/null 2>&1; then left+=("$path"); fi
 done <"$tmp/files"
 check "nothing the package installed is left: ${left[*]}" [ ${#left[@]} -eq 0 ]
-for path in /usr/lib/trelk /usr/share/doc/trelk /usr/games/trelk; do
+for path in /usr/lib/trelk /usr/share/trelk /usr/share/doc/trelk /usr/games/trelk; do
   check "$path is gone" [ ! -e "$path" ]
 done
 finish
