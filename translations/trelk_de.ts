@@ -5,7 +5,7 @@
     <name>Main</name>
     <message>
         <source>Peg %1 to hole %2</source>
-        <translation>Stift %1 nach Loch %2</translation>
+        <translation>Stift&#xa0;%1 nach Loch&#xa0;%2</translation>
     </message>
     <message>
         <source>Move undone</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Ready...</source>
-        <translation>Auf die Plätze …</translation>
+        <translation>Auf die Plätze&#xa0;…</translation>
     </message>
     <message>
         <source>Set...</source>
-        <translation>Fertig …</translation>
+        <translation>Fertig&#xa0;…</translation>
     </message>
     <message>
         <source>GO!</source>
@@ -139,7 +139,7 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
-        <translation>Hier geht nicht mehr viel … Neustart?</translation>
+        <translation>Hier geht nicht mehr viel&#xa0;… Neustart?</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@ Startposition</translation>
     </message>
     <message>
         <source>Your name...</source>
-        <translation>Dein Name …</translation>
+        <translation>Dein Name&#xa0;…</translation>
     </message>
     <message>
         <source>and hit enter.</source>
@@ -322,7 +322,7 @@ Startposition</translation>
     </message>
     <message>
         <source>Change peg color...</source>
-        <translation>Stiftfarbe ändern …</translation>
+        <translation>Stiftfarbe ändern&#xa0;…</translation>
     </message>
     <message>
         <source>On</source>

@@ -5,7 +5,7 @@
     <name>Main</name>
     <message>
         <source>Peg %1 to hole %2</source>
-        <translation>Ficha %1 al hueco %2</translation>
+        <translation>Ficha&#xa0;%1 al hueco&#xa0;%2</translation>
     </message>
     <message>
         <source>Move undone</source>

@@ -91,6 +91,10 @@ Vuoi continuare?</translation>
         <source>the best time will not be saved</source>
         <translation>il miglior tempo non sarà salvato</translation>
     </message>
+    <message>
+        <source>another user owns it or may write in it</source>
+        <translation>appartiene a un altro utente, o altri possono scriverci</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -260,6 +264,10 @@ posizione iniziale</translation>
     <message>
         <source>and hit enter.</source>
         <translation>poi Invio.</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Fino a %1 caratteri</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,10 @@ Continuar?</translation>
         <source>the best time will not be saved</source>
         <translation>o recorde não será salvo</translation>
     </message>
+    <message>
+        <source>another user owns it or may write in it</source>
+        <translation>pertence a outro usuário, ou outros podem gravar nela</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -260,6 +264,10 @@ posição inicial</translation>
     <message>
         <source>and hit enter.</source>
         <translation>e tecle Enter.</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Até %1 caracteres</translation>
     </message>
 </context>
 <context>
