@@ -164,7 +164,7 @@ TEST(LanguageFiles, TheFilesAreTheSameByteForByteInEveryLanguage) {
   const auto english = filesAfterAGame({});
   ASSERT_FALSE(english.first.empty());
   ASSERT_FALSE(english.second.empty());
-  for (const char* language : {"de", "fr", "es"}) {
+  for (const char* language : {"de", "fr", "es", "nl"}) {
     SCOPED_TRACE(language);
     const auto translated = filesAfterAGame({QString::fromLatin1(language)});
     EXPECT_EQ(translated.first, english.first);
