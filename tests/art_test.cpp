@@ -677,6 +677,10 @@ const std::vector<HelpFile>& helpFiles() {
       {"Spanish", "help_es.rtf",
        {"deshacer", "reiniciar", "r\u00e9cords", "opciones", "ayuda", "salir", "Quince huecos",
         "\u00bfSalir?", "Preparados, listos, \u00a1ya!", "help_es.rtf"}},
+      {"Dutch", "help_nl.rtf",
+       {"zet terugnemen", "herstart", "beste tijden", "opties", "help", "stop", "Vijftien gaten",
+        "Pin 6 naar gat 1", "Zet teruggenomen", "Stoppen?", "Op je plaatsen\u2026", "be\u00ebindigt",
+        "help_nl.rtf"}},
   };
   return rows;
 }
