@@ -31,6 +31,7 @@ const LanguageCase kLanguageCases[] = {
     {"LangAlone", {{"LANG", "fr_FR.UTF-8"}}, "fr", "Quitter\u00a0?"},
     {"LcAllOverLang", {{"LC_ALL", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "es", "¿Salir?"},
     {"LcMessagesOverLang", {{"LC_MESSAGES", "de_AT.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, "de", "Beenden?"},
+    {"FlemishDesktopGetsDutch", {{"LANG", "nl_BE.UTF-8"}}, "nl", "Stoppen?"},
     {"EnglishFirstKeepsEnglish", {{"LANGUAGE", "en_GB:de"}}, "", "Quit?"},
     {"UnknownIsEnglish", {{"LANG", "it_IT.UTF-8"}}, "", "Quit?"},
     {"NothingSetIsEnglish", {}, "", "Quit?"},
