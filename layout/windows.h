@@ -88,11 +88,11 @@ struct Colour {
   Shadowed name;
 };
 inline constexpr std::array<Colour, 5> kColours{{
-    // Red's name has room for a longer word to its right, up to the next cup.
+    // Red's and Blue's names have room for a longer word to their right, up to the next cup.
     {{960, 750, 480, 480}, {{1050, 1230, 555, 225}, {1035, 1260}}},
     {{1860, 750, 480, 480}, {{1815, 1230, 630, 225}, {1785, 1245}}},
     {{2790, 750, 480, 480}, {{2790, 1215, 555, 225}, {2760, 1215}}},
-    {{3660, 735, 480, 480}, {{3750, 1200, 375, 225}, {3720, 1230}}},
+    {{3660, 735, 480, 480}, {{3750, 1200, 555, 225}, {3720, 1230}}},
     {{4560, 735, 480, 480}, {{4575, 1200, 510, 225}, {4545, 1230}}},
 }};
 // The three switches, sounds, indicators and identifiers: a caption and its "On" or "Off".

@@ -685,6 +685,10 @@ const std::vector<HelpFile>& helpFiles() {
        {"desfazer jogada", "reiniciar", "recordes", "op\u00e7\u00f5es", "ajuda", "sair", "Quinze buracos",
         "Pino\u00a06 para o buraco\u00a01", "Jogada desfeita", "\u201cSair?\u201d", "Preparar, apontar, j\u00e1!",
         "help_pt_BR.rtf"}},
+      {"Dutch", "help_nl.rtf",
+       {"zet terugnemen", "herstart", "beste tijden", "opties", "help", "stop", "Vijftien gaten",
+        "Pin 6 naar gat 1", "Zet teruggenomen", "Stoppen?", "Op je plaatsen\u2026", "be\u00ebindigt",
+        "help_nl.rtf"}},
   };
   return rows;
 }

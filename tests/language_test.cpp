@@ -33,6 +33,7 @@ const LanguageCase kLanguageCases[] = {
     {"LcMessagesOverLang", {{"LC_MESSAGES", "de_AT.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, "de", "Beenden?"},
     {"RegionCodeLanguage", {{"LANGUAGE", "pt_BR"}}, "pt_BR", "Sair?"},
     {"RegionCodeLang", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR", "Sair?"},
+    {"FlemishDesktopGetsDutch", {{"LANG", "nl_BE.UTF-8"}}, "nl", "Stoppen?"},
     {"EnglishFirstKeepsEnglish", {{"LANGUAGE", "en_GB:de"}}, "", "Quit?"},
     {"LangItalian", {{"LANG", "it_IT.UTF-8"}}, "it", "Esci?"},
     {"UnknownIsEnglish", {{"LANG", "fi_FI.UTF-8"}}, "", "Quit?"},
@@ -167,7 +168,7 @@ TEST(LanguageFiles, TheFilesAreTheSameByteForByteInEveryLanguage) {
   const auto english = filesAfterAGame({});
   ASSERT_FALSE(english.first.empty());
   ASSERT_FALSE(english.second.empty());
-  for (const char* language : {"de", "fr", "es", "it", "pt_BR"}) {
+  for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl"}) {
     SCOPED_TRACE(language);
     const auto translated = filesAfterAGame({QString::fromLatin1(language)});
     EXPECT_EQ(translated.first, english.first);
