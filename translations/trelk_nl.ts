@@ -91,6 +91,10 @@ Doorgaan?</translation>
         <source>the best time will not be saved</source>
         <translation>de beste tijd wordt niet opgeslagen</translation>
     </message>
+    <message>
+        <source>another user owns it or may write in it</source>
+        <translation>een andere gebruiker is eigenaar of mag erin schrijven</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -260,6 +264,10 @@ beginstand</translation>
     <message>
         <source>and hit enter.</source>
         <translation>druk op Enter.</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Maximaal %1 tekens</translation>
     </message>
 </context>
 <context>
