@@ -681,6 +681,10 @@ const std::vector<HelpFile>& helpFiles() {
        {"annulla mossa", "riavvia", "classifica", "opzioni", "aiuto", "esci", "Quindici fori",
         "Piolo\u00a06 nel foro\u00a01", "Mossa annullata", "Esci?", "Pronti\u2026", "Partenza\u2026", "VIA!",
         "Pag Gi\u00f9", "help_it.rtf"}},
+      {"Polish", "help_pl.rtf",
+       {"cofnij ruch", "restart", "rekordy", "opcje", "info", "stop", "Pi\u0119tna\u015bcie do\u0142k\u00f3w",
+        "Pionek\u00a06 do do\u0142ka\u00a01", "Ruch cofni\u0119ty", "Wyj\u015b\u0107?", "Na miejsca\u2026", "Gotowi\u2026",
+        "START!", "Zacznij od nowa", "Mo\u017cliwe ruchy", "Numery do\u0142k\u00f3w", "help_pl.rtf"}},
   };
   return rows;
 }

@@ -33,6 +33,7 @@ const LanguageCase kLanguageCases[] = {
     {"LcMessagesOverLang", {{"LC_MESSAGES", "de_AT.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, "de", "Beenden?"},
     {"EnglishFirstKeepsEnglish", {{"LANGUAGE", "en_GB:de"}}, "", "Quit?"},
     {"LangItalian", {{"LANG", "it_IT.UTF-8"}}, "it", "Esci?"},
+    {"LangPolish", {{"LANG", "pl_PL.UTF-8"}}, "pl", "Wyj\u015b\u0107?"},
     {"UnknownIsEnglish", {{"LANG", "fi_FI.UTF-8"}}, "", "Quit?"},
     {"NothingSetIsEnglish", {}, "", "Quit?"},
 };
@@ -165,7 +166,7 @@ TEST(LanguageFiles, TheFilesAreTheSameByteForByteInEveryLanguage) {
   const auto english = filesAfterAGame({});
   ASSERT_FALSE(english.first.empty());
   ASSERT_FALSE(english.second.empty());
-  for (const char* language : {"de", "fr", "es", "it"}) {
+  for (const char* language : {"de", "fr", "es", "it", "pl"}) {
     SCOPED_TRACE(language);
     const auto translated = filesAfterAGame({QString::fromLatin1(language)});
     EXPECT_EQ(translated.first, english.first);

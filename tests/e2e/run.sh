@@ -27,7 +27,7 @@ source "$here/../check.sh"
 sizes=(16 22 24 32 48 64 128 256)
 expected=(
   bin/trelk
-  lib/trelk/help.rtf lib/trelk/help_de.rtf lib/trelk/help_es.rtf lib/trelk/help_fr.rtf lib/trelk/help_it.rtf
+  lib/trelk/help.rtf lib/trelk/help_de.rtf lib/trelk/help_es.rtf lib/trelk/help_fr.rtf lib/trelk/help_it.rtf lib/trelk/help_pl.rtf
   lib/trelk/sound1.wav lib/trelk/sound2.wav lib/trelk/sound3.wav lib/trelk/sound4.wav
   lib/trelk/libtrelksound.so lib/trelk/trelk
   share/applications/com.tamblo.Trelk.desktop

@@ -88,7 +88,7 @@ dpkg -L trelk | sort >"$tmp/files"
 ours=(
   /usr/games/trelk
   /usr/lib/trelk/trelk /usr/lib/trelk/libtrelksound.so /usr/lib/trelk/help.rtf
-  /usr/lib/trelk/help_de.rtf /usr/lib/trelk/help_fr.rtf /usr/lib/trelk/help_es.rtf /usr/lib/trelk/help_it.rtf
+  /usr/lib/trelk/help_de.rtf /usr/lib/trelk/help_fr.rtf /usr/lib/trelk/help_es.rtf /usr/lib/trelk/help_it.rtf /usr/lib/trelk/help_pl.rtf
   /usr/lib/trelk/sound1.wav /usr/lib/trelk/sound2.wav /usr/lib/trelk/sound3.wav /usr/lib/trelk/sound4.wav
   /usr/share/applications/com.tamblo.Trelk.desktop
   /usr/share/metainfo/com.tamblo.Trelk.metainfo.xml
