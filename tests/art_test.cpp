@@ -689,6 +689,10 @@ const std::vector<HelpFile>& helpFiles() {
        {"zet terugnemen", "herstart", "beste tijden", "opties", "help", "stop", "Vijftien gaten",
         "Pin 6 naar gat 1", "Zet teruggenomen", "Stoppen?", "Op je plaatsen\u2026", "be\u00ebindigt",
         "help_nl.rtf"}},
+      {"Polish", "help_pl.rtf",
+       {"cofnij ruch", "restart", "rekordy", "opcje", "info", "stop", "Pi\u0119tna\u015bcie do\u0142k\u00f3w",
+        "Pionek\u00a06 do do\u0142ka\u00a01", "Ruch cofni\u0119ty", "Wyj\u015b\u0107?", "Na miejsca\u2026", "Gotowi\u2026",
+        "START!", "Zacznij od nowa", "Mo\u017cliwe ruchy", "Numery do\u0142k\u00f3w", "help_pl.rtf"}},
   };
   return rows;
 }

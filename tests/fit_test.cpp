@@ -245,7 +245,7 @@ TEST_P(Fit, TheMoveListsLinesFitBesideItsScrollBar) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, Fit,
                          testing::Values(Language{"en", ""}, Language{"de", ""}, Language{"fr", ""}, Language{"es", ""},
-                                         Language{"it", ""}, Language{"pt_BR", ""}, Language{"nl", ""},
+                                         Language{"it", ""}, Language{"pt_BR", ""}, Language{"nl", ""}, Language{"pl", ""},
                                          Language{"pseudo", TRELK_PSEUDO_QM, false}),
                          [](const testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 

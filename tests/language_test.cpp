@@ -36,6 +36,7 @@ const LanguageCase kLanguageCases[] = {
     {"FlemishDesktopGetsDutch", {{"LANG", "nl_BE.UTF-8"}}, "nl", "Stoppen?"},
     {"EnglishFirstKeepsEnglish", {{"LANGUAGE", "en_GB:de"}}, "", "Quit?"},
     {"LangItalian", {{"LANG", "it_IT.UTF-8"}}, "it", "Esci?"},
+    {"LangPolish", {{"LANG", "pl_PL.UTF-8"}}, "pl", "Wyj\u015b\u0107?"},
     {"UnknownIsEnglish", {{"LANG", "fi_FI.UTF-8"}}, "", "Quit?"},
     {"NothingSetIsEnglish", {}, "", "Quit?"},
 };
@@ -168,7 +169,7 @@ TEST(LanguageFiles, TheFilesAreTheSameByteForByteInEveryLanguage) {
   const auto english = filesAfterAGame({});
   ASSERT_FALSE(english.first.empty());
   ASSERT_FALSE(english.second.empty());
-  for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl"}) {
+  for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl"}) {
     SCOPED_TRACE(language);
     const auto translated = filesAfterAGame({QString::fromLatin1(language)});
     EXPECT_EQ(translated.first, english.first);

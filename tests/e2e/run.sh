@@ -30,7 +30,7 @@ expected=(
   bin/trelk
   lib/trelk/libtrelksound.so
   share/trelk/help.rtf share/trelk/help_de.rtf share/trelk/help_es.rtf share/trelk/help_fr.rtf
-  share/trelk/help_it.rtf share/trelk/help_pt_BR.rtf share/trelk/help_nl.rtf
+  share/trelk/help_it.rtf share/trelk/help_pt_BR.rtf share/trelk/help_nl.rtf share/trelk/help_pl.rtf
   share/trelk/sound1.wav share/trelk/sound2.wav share/trelk/sound3.wav share/trelk/sound4.wav
   share/applications/com.tamblo.Trelk.desktop
   share/icons/hicolor/scalable/apps/com.tamblo.Trelk.svg

@@ -89,7 +89,7 @@ ours=(
   /usr/games/trelk
   /usr/lib/trelk/libtrelksound.so /usr/share/trelk/help.rtf
   /usr/share/trelk/help_de.rtf /usr/share/trelk/help_fr.rtf /usr/share/trelk/help_es.rtf
-  /usr/share/trelk/help_it.rtf /usr/share/trelk/help_pt_BR.rtf /usr/share/trelk/help_nl.rtf
+  /usr/share/trelk/help_it.rtf /usr/share/trelk/help_pt_BR.rtf /usr/share/trelk/help_nl.rtf /usr/share/trelk/help_pl.rtf
   /usr/share/trelk/sound1.wav /usr/share/trelk/sound2.wav /usr/share/trelk/sound3.wav /usr/share/trelk/sound4.wav
   /usr/share/applications/com.tamblo.Trelk.desktop
   /usr/share/metainfo/com.tamblo.Trelk.metainfo.xml
