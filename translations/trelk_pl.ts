@@ -91,6 +91,10 @@ Chcesz kontynuować?</translation>
         <source>the best time will not be saved</source>
         <translation>rekord nie zostanie zapisany</translation>
     </message>
+    <message>
+        <source>another user owns it or may write in it</source>
+        <translation>należy do innego użytkownika lub inni mogą w nim zapisywać</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -260,6 +264,10 @@ pozycję startową</translation>
     <message>
         <source>and hit enter.</source>
         <translation>i wciśnij Enter</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Liczba znaków: najwyżej %1</translation>
     </message>
 </context>
 <context>
