@@ -95,7 +95,8 @@ QByteArray pngBytes(const QImage& image) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  writer.setQuality(0);  // smallest file; the pixels are the same whatever the level
+  // zlib's own level: its highest made the files 4 % smaller and took nine times as long, at
+  // every build and in the art test's repainting of every picture.
   writer.write(image);
   return bytes;
 }
