@@ -57,8 +57,9 @@ $(cd "$tmp" && mkdir -p one two && dpkg-deb -R "$deb" one && dpkg-deb -R "$again
 
 mkdir "$tmp/unpacked"
 dpkg-deb -x "$deb" "$tmp/unpacked"
+names_no_folder() { ! grep -rqF -e "$repo" -e "$build" "$tmp/unpacked"; }
 check "no file of the package names the source or build folder: $(grep -rlF -e "$repo" -e "$build" "$tmp/unpacked")" \
-  ! grep -rqF -e "$repo" -e "$build" "$tmp/unpacked"
+  names_no_folder
 owners=$(dpkg-deb --fsys-tarfile "$deb" | tar -tvf - --numeric-owner | awk '{print $2}' | sort -u)
 check "every file in the package is root's: $owners" [ "$owners" = 0/0 ]
 stamps=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tvf - --full-time | awk '{print $4 "T" $5}' | sort -u)
