@@ -24,10 +24,26 @@ execute_process(COMMAND gzip -9nc "${CPACK_TRELK_DIST_DIR}/changelog" OUTPUT_FIL
                 COMMAND_ERROR_IS_FATAL ANY)
 file(CHMOD "${doc}/copyright" "${doc}/changelog.Debian.gz" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
+# Each tag lintian shows that the package keeps, with the reason.
+set(overrides "${root}/share/lintian/overrides")
+file(MAKE_DIRECTORY "${overrides}")
+file(COPY_FILE "${CPACK_TRELK_DIST_DIR}/lintian-overrides" "${overrides}/${CPACK_PACKAGE_NAME}")
+file(CHMOD "${overrides}/${CPACK_PACKAGE_NAME}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
 file(GLOB pages "${root}/share/man/man*/*")
 foreach(page IN LISTS pages)
   if(NOT page MATCHES "\\.gz$")
     execute_process(COMMAND gzip -9n "${page}" COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()
+
+# Folders as Debian has them whatever the umask the install ran under: the same bytes from every
+# build.
+file(GLOB_RECURSE folders LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+    file(CHMOD "${folder}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                       WORLD_EXECUTE)
   endif()
 endforeach()
 

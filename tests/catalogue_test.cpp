@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The catalogue's look-ups, and CMake's reading of it: the lists CMake took from catalogue.h at
-// configure time (catalogue/catalogue.cmake) come in here as TRELK_CMAKE_* and must be the
+// The catalogue's look-ups, and CMake's reading of it: the lists CMake took from catalogue.json
+// at configure time (catalogue/catalogue.cmake) come in here as TRELK_CMAKE_* and must be the
 // header's own, or the build would paint, embed and install other files than the game reads.
 #include "catalogue/catalogue.h"
 

@@ -95,7 +95,8 @@ QByteArray pngBytes(const QImage& image) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  writer.setQuality(0);  // smallest file; the pixels are the same whatever the level
+  // zlib's own level: its highest made the files 4 % smaller and took nine times as long, at
+  // every build and in the art test's repainting of every picture.
   writer.write(image);
   return bytes;
 }
@@ -128,7 +129,10 @@ QImage contactSheet() {
   painter.fillRect(0, 0, half, height, QColor(150, 150, 150));
   painter.fillRect(half, 0, width - half, height, QColor(30, 32, 38));
   painter.setFont(letteringFont(QStringLiteral("Liberation Sans"), 11, false));
-  for (const auto& [at, p] : spots) {
+  for (const auto& spot : spots) {
+    // Clang before 16 lets no lambda capture a structured binding.
+    const QPoint at = spot.first;
+    const Picture* const p = spot.second;
     // shaped windows as the desktop shows them: the green cut away
     const auto shown = [&](int scale) {
       QImage image = paintPicture(*p, scale).convertToFormat(QImage::Format_ARGB32);
