@@ -2,6 +2,7 @@
 """A win in the game the Debian package installed, played by an ordinary user: what the game
 writes lands in the player's data folder, and the installed files are left as they were."""
 
+import glob
 import os
 import time
 
@@ -9,12 +10,14 @@ from e2e import (PLAYER_UID, check, check_filed_win, close_best_times, quit_game
                  tree_changes, tree_state, win_game)
 
 WRITTEN = ("trelk.ini", "moves.txt")
-INSTALLED = ("/usr/games/trelk", "/usr/lib/trelk", "/usr/share/trelk")
+# The private libraries sit under the machine's multiarch folder (/usr/lib/x86_64-linux-gnu/trelk).
+INSTALLED = ("/usr/games/trelk", *sorted(glob.glob("/usr/lib/*/trelk")), "/usr/share/trelk")
 
 
 @scenario("package-win", launcher=True, player=True, package=True)
 def scenario_package_win(game, args):
     began = time.time()
+    check(len(INSTALLED) == 3, f"the package installed one private library folder: {INSTALLED}")
     before = {path: tree_state(path) for path in INSTALLED}
     start, name = 2, "Eve"
     board = to_board(game, name, start)
