@@ -4,6 +4,7 @@
 #   TRELK_WAVE_FILES   the cues' wave files, in kCues' order
 #   TRELK_PEG_COLOURS  the peg colours' names, in number order
 #   TRELK_PROGRAM_ID   the desktop's id of the game
+#   TRELK_SOUND_LIBRARY the sound library's file name beside the program
 set(_trelk_catalogue ${CMAKE_CURRENT_LIST_DIR}/catalogue.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_trelk_catalogue})
 
@@ -24,6 +25,9 @@ endforeach()
 file(STRINGS ${_trelk_catalogue} _trelk_rows REGEX "^inline constexpr char kProgramId\\[\\] = \"[^\"]+\"")
 string(REGEX REPLACE "^.*= \"([^\"]+)\".*$" "\\1" TRELK_PROGRAM_ID "${_trelk_rows}")
 
-if(NOT TRELK_WAVE_FILES OR NOT TRELK_PEG_COLOURS OR NOT TRELK_PROGRAM_ID)
-  message(FATAL_ERROR "catalogue.cmake: no wave files, peg colours or program id in ${_trelk_catalogue}")
+file(STRINGS ${_trelk_catalogue} _trelk_rows REGEX "^inline constexpr char kSoundLibrary\\[\\] = \"[^\"]+\"")
+string(REGEX REPLACE "^.*= \"([^\"]+)\".*$" "\\1" TRELK_SOUND_LIBRARY "${_trelk_rows}")
+
+if(NOT TRELK_WAVE_FILES OR NOT TRELK_PEG_COLOURS OR NOT TRELK_PROGRAM_ID OR NOT TRELK_SOUND_LIBRARY)
+  message(FATAL_ERROR "catalogue.cmake: no wave files, peg colours, program id or sound library in ${_trelk_catalogue}")
 endif()

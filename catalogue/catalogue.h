@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game-wide facts that more than one part of the game names: the program's id and title,
-// the files it keeps, its sound cues with their wave files and its peg colours. Header-only,
-// plain C++, no Qt. The windows, the store, the painter and the tests include it; CMake reads
-// the wave and peg names from this file (catalogue.cmake), and the end-to-end runs read them
-// from the build's layout.json: keep each table's rows one per line, as they stand.
+// The game-wide facts that more than one part of the game names: the program's id, title and
+// names, the files it keeps and the files beside it, its sound cues with their wave files and
+// its peg colours. Header-only, plain C++, no Qt. The windows, the store, the painter and the
+// tests include it; CMake reads the wave and peg names, the program id and the sound library
+// from this file (catalogue.cmake), and the end-to-end runs read them from the build's
+// layout.json: keep each table's rows one per line, as they stand.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace trelk::catalogue {
 
@@ -16,10 +19,25 @@ namespace trelk::catalogue {
 inline constexpr char kProgramId[] = "com.tamblo.Trelk";
 // The game's name as the player sees it.
 inline constexpr char kTitle[] = "TAMBLO!'s Trelk";
+// The names Qt is given for the program and its maker; they name the per-user folders
+// (~/.local/share/TAMBLO/trelk).
+inline constexpr char kOrganisation[] = "TAMBLO";
+inline constexpr char kApplication[] = "trelk";
 
 // The settings, name and best times file, and the move log, in the game's data folder.
 inline constexpr char kSettingsFile[] = "trelk.ini";
 inline constexpr char kMoveLog[] = "moves.txt";
+
+// Beside the program: the sound library the board window loads, and the help in English.
+inline constexpr char kSoundLibrary[] = "libtrelksound.so";
+inline constexpr char kHelpFile[] = "help.rtf";
+
+// The help in the language of `code`, two or three lower-case letters: "de" gives help_de.rtf,
+// "en" kHelpFile.
+inline std::string helpFile(std::string_view code) {
+  if (code == "en") return kHelpFile;
+  return "help_" + std::string(code) + ".rtf";
+}
 
 // The sounds the game plays. The core reports what happened; the board window picks the cue.
 enum class Cue { Select, Jump, Blocked, Undo };

@@ -39,9 +39,9 @@ class FilesTest : public GuiTest {
     savedApp_ = QCoreApplication::applicationName();
     savedOrg_ = QCoreApplication::organizationName();
     qputenv("XDG_DATA_HOME", dataHome.path().string().c_str());
-    QCoreApplication::setApplicationName(QStringLiteral("trelk"));
-    QCoreApplication::setOrganizationName(QStringLiteral("TAMBLO"));
-    writeFile(program / "help.rtf", "{\\rtf1 Help}");
+    QCoreApplication::setApplicationName(QString::fromLatin1(catalogue::kApplication));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(catalogue::kOrganisation));
+    writeFile(program / catalogue::kHelpFile, "{\\rtf1 Help}");
   }
 
   void TearDown() override {
@@ -54,7 +54,7 @@ class FilesTest : public GuiTest {
     QCoreApplication::setOrganizationName(savedOrg_);
   }
 
-  fs::path appData() const { return dataHome / "TAMBLO" / "trelk"; }
+  fs::path appData() const { return dataHome / catalogue::kOrganisation / catalogue::kApplication; }
 
   // The program as trelk.cpp makes it, with the fixture's clock, sounds and message boxes.
   void makeSystemApp(const QString& programDir, const WritableProbe& probe) {
@@ -135,7 +135,7 @@ TEST_F(FilesTest, AGameWritesWhereTheEnvironmentSays) {
     makeSystemApp(qpath(program.path()), probe);  // the profile settles the places: the data dir is made
     const fs::path data = readOnly ? appData() : program.path();
     EXPECT_EQ(profile->dataDir(), data);
-    EXPECT_EQ(app->programFile("help.rtf"), qpath(program / "help.rtf"));
+    EXPECT_EQ(app->programFile(catalogue::kHelpFile), qpath(program / catalogue::kHelpFile));
     EXPECT_TRUE(fs::is_directory(data));
 
     toBoard(0, QStringLiteral("Ann"));
@@ -155,13 +155,13 @@ TEST_F(FilesTest, AGameWritesWhereTheEnvironmentSays) {
       EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     }
     if (readOnly) {
-      for (const fs::path& made : {dataHome / "TAMBLO", appData()}) {
+      for (const fs::path& made : {dataHome / catalogue::kOrganisation, appData()}) {
         SCOPED_TRACE(made.string());
         EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
       }
     }
     if (readOnly) {
-      EXPECT_EQ(entries(program.path()), std::vector<std::string>{"help.rtf"});
+      EXPECT_EQ(entries(program.path()), std::vector<std::string>{catalogue::kHelpFile});
     } else {
       EXPECT_FALSE(fs::exists(appData()));
     }
@@ -218,7 +218,7 @@ TEST(SoundLibrary, AMissingOrBrokenLibraryLeavesTheGameSilent) {
   for (const char* contents : {static_cast<const char*>(nullptr), "not a library"}) {
     SCOPED_TRACE(contents ? contents : "missing");
     TempDir program;
-    if (contents) writeFile(program / kSoundLibrary, contents);
+    if (contents) writeFile(program / catalogue::kSoundLibrary, contents);
     writeFile(program / "sound1.wav", "RIFF");
     const std::unique_ptr<WaveMixer> mixer = makeWaveMixer(qpath(program.path()));
     ASSERT_NE(mixer, nullptr);

@@ -37,13 +37,15 @@ const std::map<std::string, Arrows> kArrows = {
     {"store", {{"formats", "catalogue"}}},
     {"game", {{"rules", "store"}}},
     {"besttimes", {{"store"}}},
+    // How words are lettered onto pictures: Qt's GUI, and nothing of the game's.
+    {"lettering", {{}, true}},
     // The painter runs at build time, before the game exists: the game's facts, never its windows.
-    {"assets/painter", {{"layout", "formats", "catalogue"}, true}},
+    {"assets/painter", {{"layout", "lettering", "formats", "catalogue"}, true}},
     // The painted art, as the windows load it.
     {"assets", {{"catalogue"}, true}},
     // The ui's rooms: what the system gives, the pieces windows are built of, the windows and App.
     {"ui/platform", {{"store", "layout", "formats", "catalogue"}, true}},
-    {"ui/widgets", {{"ui/platform", "store", "layout", "formats", "catalogue"}, true}},
+    {"ui/widgets", {{"ui/platform", "store", "layout", "lettering", "formats", "catalogue"}, true}},
     {"ui", {{"ui/widgets", "ui/platform", "rules", "game", "store", "besttimes", "layout", "formats", "catalogue", "assets"},
             true}},
     // Benchmarks measure the game from outside, as its tests do.
@@ -161,6 +163,9 @@ TEST(IncludeArrows, NameTheFileTheLineAndTheArrow) {
       {"ui/platform/language.cpp", "#include \"ui/widgets/labels.h\"\n#include \"ui/app.h\"\n"},
       {"bench/core_bench.cpp", "#include \"ui/app.h\"\n#include \"tests/temp_dir.h\"\n"},
       {"assets/art.cpp", "#include <QFile>\n#include \"store/inimod.h\"\n"},
+      // The lettering serves the painter and the captions alike, so it knows neither.
+      {"lettering/lettering.cpp", "#include <QPainter>\n#include \"lettering/lettering.h\"\n#include \"layout/windows.h\"\n"
+                                  "#include \"ui/widgets/caption.h\"\n"},
   };
   for (const Case& c : cases) {
     fs::create_directories((dir / c.file).parent_path());
@@ -176,6 +181,8 @@ TEST(IncludeArrows, NameTheFileTheLineAndTheArrow) {
                                           "catalogue/catalogue.h:1: catalogue -> Qt (QColor)",
                                           "formats/sub/deep.h:1: formats -> Qt (qtgui-config.h)",
                                           "game/game.cpp:3: game -> ui (ui/app.h)",
+                                          "lettering/lettering.cpp:3: lettering -> layout (layout/windows.h)",
+                                          "lettering/lettering.cpp:4: lettering -> ui/widgets (ui/widgets/caption.h)",
                                           "rules/board.h:2: rules -> Qt (QString)",
                                           "store/profile.cpp:2: store -> game (game/listener.h)",
                                           "ui/options.cpp:3: ui -> assets/painter (assets/painter/pieces.h)",

@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
   const QByteArray platform = trelk::preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
   if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("trelk"));
-  QApplication::setOrganizationName(QStringLiteral("TAMBLO"));
+  QApplication::setApplicationName(QString::fromLatin1(trelk::catalogue::kApplication));
+  QApplication::setOrganizationName(QString::fromLatin1(trelk::catalogue::kOrganisation));
   QApplication::setApplicationDisplayName(QString::fromUtf8(trelk::catalogue::kTitle));
   // Wayland shells find the game's name and icon through its menu entry.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(trelk::catalogue::kProgramId));

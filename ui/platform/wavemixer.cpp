@@ -99,7 +99,7 @@ std::unique_ptr<WaveMixer> makeCacheMixer(std::unique_ptr<SampleCache> cache) {
 
 std::unique_ptr<WaveMixer> makeWaveMixer(const QString& programDir) {
   // Stays loaded: the cache's code lives in it.
-  QLibrary library(QDir(programDir).filePath(QLatin1StringView(kSoundLibrary)));
+  QLibrary library(QDir(programDir).filePath(QLatin1StringView(catalogue::kSoundLibrary)));
   if (const auto open = reinterpret_cast<decltype(&trelkOpenSampleCache)>(library.resolve("trelkOpenSampleCache")))
     if (SampleCache* cache = open()) return makeCacheMixer(std::unique_ptr<SampleCache>(cache));
   return std::make_unique<SilentMixer>();

@@ -32,10 +32,8 @@ std::string sampleName(std::string_view bytes);
 // cache its 16-bit form through a memory file: never the player's path.
 std::unique_ptr<WaveMixer> makeCacheMixer(std::unique_ptr<SampleCache> cache);
 
-// The sound library's file name in the program directory.
-inline constexpr char kSoundLibrary[] = "libtrelksound.so";
-
-// Plays through the desktop's sound server, by the sound library in `programDir`; silent when
+// Plays through the desktop's sound server, by the sound library (catalogue::kSoundLibrary) in
+// `programDir`; silent when
 // the library cannot be loaded or there is no sound server.
 std::unique_ptr<WaveMixer> makeWaveMixer(const QString& programDir);
 
