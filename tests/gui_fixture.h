@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 
+#include "tests/row_name.h"
 #include "tests/temp_dir.h"
 #include "ui/about.h"
 #include "ui/app.h"
