@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "store/readfile.h"
 #include "ui/app.h"
 #include "ui/help.h"
@@ -78,7 +79,7 @@ double ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed())
 
 void measure(const char* name, const QByteArray& bytes) {
   QTemporaryDir dir;
-  QFile file(dir.filePath("help.rtf"));
+  QFile file(dir.filePath(QLatin1String(catalogue::kHelpFile)));
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) std::abort();
   file.close();
 

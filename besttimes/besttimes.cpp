@@ -29,7 +29,7 @@ std::optional<int> timeFields(std::string_view text) {
   return fields;
 }
 
-// Hand-edited values, "-" cached by a listing and blanks all rank with the empty ranks.
+// Hand-edited values, "-" cached by readbesttimes and blanks all rank with the empty ranks.
 int storedFields(std::string_view text) {
   static const int kEmpty = *timeFields(kEmptyTime);
   return timeFields(text).value_or(kEmpty);
@@ -99,14 +99,6 @@ std::array<BestTime, kRanks> readbesttimes(IniMod& ini) {
     rank.empty = rank.time == kEmptyTime;
   }
   return ranks;
-}
-
-std::array<std::string, kRanks> listbesttimes(IniMod& ini) {
-  std::array<std::string, kRanks> texts;
-  const std::array<BestTime, kRanks> ranks = readbesttimes(ini);
-  for (std::size_t r = 0; r < ranks.size(); ++r)
-    if (!ranks[r].empty) texts[r] = ranks[r].name + " with " + ranks[r].time + " on " + ranks[r].date;
-  return texts;
 }
 
 bool clearbesttimes(IniMod& ini) {

@@ -35,10 +35,6 @@ struct BestTime {
 // Empties the cache and returns the ranks, best first, for a window to word.
 std::array<BestTime, kRanks> readbesttimes(IniMod& ini);
 
-// Empties the cache and returns one text per rank, "name with time on date", "-" standing
-// for what is missing; "" for a rank whose time is "99:99:99".
-std::array<std::string, kRanks> listbesttimes(IniMod& ini);
-
 // Empties the cache and writes "99:99:99" as every rank's time, in one replace of the file;
 // names and dates stay. Returns false when the file could not be written: it is then as it
 // was, and ini.takeProblem() says why.

@@ -9,6 +9,7 @@
 #       TRELK_WAVE_FILES   the cues' wave files, in the cues' order
 #       TRELK_PEG_COLOURS  the peg colours' names, in number order
 #       TRELK_PROGRAM_ID   the desktop's id of the game
+#       TRELK_SOUND_LIBRARY the sound library's file name, as the build makes and installs it
 # Runs in a project and under `cmake -P` alike (tests/catalogue_rows.cmake).
 
 set(_trelk_catalogue_dir ${CMAKE_CURRENT_LIST_DIR})
@@ -93,10 +94,12 @@ function(trelk_read_catalogue json_file header)
   if(error)
     _trelk_catalogue_fail("not JSON: ${error}")
   endif()
-  _trelk_members("${json}" "the file" NAMES programId cues pegColours)
+  _trelk_members("${json}" "the file" NAMES programId soundLibrary cues pegColours)
 
   # A reverse domain name: it names the desktop entry, the icons and the metainfo file.
   _trelk_text(program_id "${json}" "programId" "[a-z][a-z0-9]*(\\.[A-Za-z][A-Za-z0-9]*)+" programId)
+  # A plain name: the build names the library so, and the game loads it from its library folder.
+  _trelk_text(sound_library "${json}" "soundLibrary" "lib[a-z0-9_]+\\.so" soundLibrary)
 
   _trelk_rows(count "${json}" cues)
   math(EXPR last "${count} - 1")
@@ -160,9 +163,11 @@ function(trelk_read_catalogue json_file header)
   set(TRELK_CATALOGUE_PEG_COLOUR_ROWS "${colour_rows}")
 
   set(TRELK_CATALOGUE_PROGRAM_ID ${program_id})
+  set(TRELK_CATALOGUE_SOUND_LIBRARY ${sound_library})
   configure_file(${_trelk_catalogue_dir}/tables.h.in ${header} @ONLY)
 
   set(TRELK_WAVE_FILES ${files} PARENT_SCOPE)
   set(TRELK_PEG_COLOURS ${colours} PARENT_SCOPE)
   set(TRELK_PROGRAM_ID ${program_id} PARENT_SCOPE)
+  set(TRELK_SOUND_LIBRARY ${sound_library} PARENT_SCOPE)
 endfunction()

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game-wide facts that more than one part of the game names: the program's id and title,
-// the files it keeps, its sound cues with their wave files and its peg colours. Header-only,
-// plain C++, no Qt. The windows, the store, the painter and the tests include it. The program's
-// id, the cues and the colours come from catalogue.json, whose rows CMake reads too
-// (catalogue.cmake writes them into catalogue/tables.h); the end-to-end runs read them from the
-// build's layout.json.
+// The game-wide facts that more than one part of the game names: the program's id, title and
+// names, the files it keeps and the files beside it, its sound cues with their wave files and
+// its peg colours. Header-only, plain C++, no Qt. The windows, the store, the painter and the
+// tests include it. The program's id, the sound library, the cues and the colours come from
+// catalogue.json, whose rows CMake reads too (catalogue.cmake writes them into
+// catalogue/tables.h); the end-to-end runs read them from the build's layout.json.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "catalogue/tables.h"
 
@@ -26,6 +28,16 @@ inline constexpr char kProgramName[] = "trelk";
 // The settings, name and best times file, and the move log, in the game's data folder.
 inline constexpr char kSettingsFile[] = "trelk.ini";
 inline constexpr char kMoveLog[] = "moves.txt";
+
+// The help in English, in the game's data folder.
+inline constexpr char kHelpFile[] = "help.rtf";
+
+// The help in the language of `code`, two or three lower-case letters: "de" gives help_de.rtf,
+// "en" kHelpFile.
+inline std::string helpFile(std::string_view code) {
+  if (code == "en") return kHelpFile;
+  return "help_" + std::string(code) + ".rtf";
+}
 
 // The row of `cue`.
 constexpr const CueWave& cueWave(Cue cue) {

@@ -125,8 +125,6 @@ std::string_view lineEnd(std::string_view file) {
 
 bool endsLine(char c) { return c == '\n' || c == '\r'; }
 
-std::string overCap() { return "would grow past " + std::to_string(kMaxSettingsBytes >> 20) + " MiB"; }
-
 enum class Applied { Yes, Refused, OverCap };
 
 // Applies one write to a file's content, unless it is refused or would take the file over the
@@ -197,7 +195,7 @@ int ProfileEdit::write(std::string_view section, std::string_view key, std::stri
       // The game would read the file as missing from then on; the writes before this one
       // are not put in place alone either.
       overCap_ = true;
-      problem_ = overCap();
+      problem_ = growsPast(kMaxSettingsBytes);
       return 0;
     case Applied::Yes:
       break;
@@ -226,7 +224,7 @@ bool ProfileEdit::commit() {
     content_ = file_->content();
     for (const auto& [section, key, value] : writes_) {
       if (applyWrite(content_, section, key, value) != Applied::Yes) {
-        problem_ = overCap();
+        problem_ = growsPast(kMaxSettingsBytes);
         return committed_ = false;
       }
     }

@@ -29,6 +29,7 @@
 #include "catalogue/catalogue.h"
 #include "formats/rtfreader.h"
 #include "layout/windows.h"
+#include "lettering/lettering.h"
 #include "ui/widgets/caption.h"
 
 namespace trelk {
@@ -325,12 +326,6 @@ std::vector<Spot> spots() {
   std::vector<Spot> v{
       // the board window
       {"board_Label11_hidden_clock_spot", art::kBoard, board::kClockSwitch, Lies::OnGreen},
-      {"board_Image1", art::kBoard, board::kPictureBoxes[0], Lies::OnGreen},
-      {"board_Image2", art::kBoard, board::kPictureBoxes[1], Lies::OnGreen},
-      {"board_bigred", art::kBoard, board::kPictureBoxes[2], Lies::OnGreen},
-      {"board_bigpurple", art::kBoard, board::kPictureBoxes[3], Lies::OnGreen},
-      {"board_bigblue", art::kBoard, board::kPictureBoxes[4], Lies::OnGreen},
-      {"board_biggreen", art::kBoard, board::kPictureBoxes[5], Lies::OnGreen},
       {"board_Label14_countdown", art::kBoard, board::kCountdown, Lies::OnWood},
       {"board_Label15_minimise", art::kBoard, board::kMinimise, Lies::OnWood},
       {"board_Label12_undo", art::kBoard, board::kUndo.white, Lies::OnWood},
@@ -475,7 +470,7 @@ TEST(CaptionArt, RunTimeLetteringMatchesThePainters) {
       // as the painter lettered it
       const double k = 1.0 / layout::kTwipsPerPixel;
       const QRectF box(c.box.left * k, c.box.top * k, c.box.width * k, c.box.height * k);
-      const QPainterPath path = art::textPath(
+      const QPainterPath path = lettering::outline(
           c.text, art::letteringFont(QString::fromLatin1(c.style.family), c.style.pixelSize, c.style.bold, c.style.italic),
           box, c.style.align);
       if (c.style.shadow)

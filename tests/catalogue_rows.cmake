@@ -2,15 +2,16 @@
 # catalogue.json's reader (catalogue/catalogue.cmake) on the real catalogue with one piece of its
 # text replaced: rows it must read as meant, and rows it must refuse, naming the row at fault.
 # FROM is text of catalogue/catalogue.json, TO what takes its place; READS is what the reader must
-# then give (its lines TRELK_WAVE_FILES=..., TRELK_PEG_COLOURS=..., TRELK_PROGRAM_ID=...), REFUSES
-# what its error must say. tests/CMakeLists.txt makes a test of each row; catalogue_row.cmake
-# runs one.
+# then give (its lines TRELK_WAVE_FILES=..., TRELK_PEG_COLOURS=..., TRELK_PROGRAM_ID=...,
+# TRELK_SOUND_LIBRARY=...), REFUSES what its error must say. tests/CMakeLists.txt makes a test of
+# each row; catalogue_row.cmake runs one.
 
 catalogue_row(as_it_stands
   READS [[
 TRELK_WAVE_FILES=sound1.wav;sound2.wav;sound3.wav;sound4.wav
 TRELK_PEG_COLOURS=red;orange;purple;blue;green
 TRELK_PROGRAM_ID=com.tamblo.Trelk
+TRELK_SOUND_LIBRARY=libtrelksound.so
 ]])
 # A comment after a row dropped its wave when CMake read the C++ header's rows.
 catalogue_row(comment_after_a_row
@@ -31,6 +32,8 @@ catalogue_row(file_in_another_folder FROM sound2.wav TO ../sound2.wav
   REFUSES [[cues row 1's file is ../sound2.wav, not a text of the form]])
 catalogue_row(not_a_wave FROM sound2.wav TO sound2.mp3
   REFUSES [[cues row 1's file is sound2.mp3, not a text of the form]])
+catalogue_row(sound_library_in_another_folder FROM libtrelksound.so TO ../libtrelksound.so
+  REFUSES [[soundLibrary is ../libtrelksound.so, not a text of the form]])
 catalogue_row(cue_no_identifier FROM [["cue": "Jump"]] TO [["cue": "Jump!"]]
   REFUSES [[cues row 1's cue is Jump!, not a text of the form]])
 catalogue_row(colours_out_of_order FROM [[{"number": 2,]] TO [[{"number": 7,]]

@@ -23,6 +23,13 @@ TEST(Catalogue, CMakeReadsTheHeadersNames) {
   EXPECT_EQ(TRELK_CMAKE_WAVE_FILES, joined(kCues, &CueWave::file));
   EXPECT_EQ(TRELK_CMAKE_PEG_COLOURS, joined(kPegColours, &PegColour::name));
   EXPECT_STREQ(TRELK_CMAKE_PROGRAM_ID, kProgramId);
+  EXPECT_STREQ(TRELK_CMAKE_SOUND_LIBRARY, kSoundLibrary);
+}
+
+TEST(Catalogue, TheHelpOfALanguageIsItsOwnFileAndEnglishsIsTheHelp) {
+  EXPECT_EQ(helpFile("de"), "help_de.rtf");
+  EXPECT_EQ(helpFile("fil"), "help_fil.rtf");
+  EXPECT_EQ(helpFile("en"), kHelpFile);
 }
 
 TEST(Catalogue, NamesAndFilesAreEachTheirOwn) {

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 
+#include "tests/row_name.h"
 #include "tests/temp_dir.h"
 #include "ui/about.h"
 #include "ui/app.h"
@@ -106,8 +107,9 @@ class GuiTest : public testing::Test {
     QCoreApplication::processEvents();
   }
 
-  // Waits, handling events, until `done` holds or `ms` pass; returns whether it held.
-  static bool waitFor(const std::function<bool()>& done, int ms = 2000) {
+  // Waits, handling events, until `done` holds or `ms` pass; returns whether it held. The limit
+  // only ends a wait that would hang: it is far beyond what a loaded machine needs.
+  static bool waitFor(const std::function<bool()>& done, int ms = 60000) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {

@@ -165,18 +165,20 @@ std::pair<std::string, std::string> filesAfterAGame(const QStringList& languages
   return files;
 }
 
-TEST(LanguageFiles, TheFilesAreTheSameByteForByteInEveryLanguage) {
+// Each language against English.
+class LanguageFiles : public testing::TestWithParam<const char*> {};
+
+TEST_P(LanguageFiles, TheFilesAreTheSameByteForByteAsInEnglish) {
   const auto english = filesAfterAGame({});
   ASSERT_FALSE(english.first.empty());
   ASSERT_FALSE(english.second.empty());
-  for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl"}) {
-    SCOPED_TRACE(language);
-    const auto translated = filesAfterAGame({QString::fromLatin1(language)});
-    EXPECT_EQ(translated.first, english.first);
-    EXPECT_EQ(translated.second, english.second);
-  }
+  const auto translated = filesAfterAGame({QString::fromLatin1(GetParam())});
+  EXPECT_EQ(translated.first, english.first);
+  EXPECT_EQ(translated.second, english.second);
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFiles, testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The best-times lines were put together in English by the core, so a German table read
 // "Ann with ... on ..."; the stored table stays as it was.

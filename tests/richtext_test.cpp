@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "store/readfile.h"
+#include "tests/row_name.h"
 
 namespace trelk {
 namespace {
@@ -83,39 +84,54 @@ TEST(RichText, LayoutCarriesIndentsSpacingAndTabStops) {
   EXPECT_DOUBLE_EQ(f.tabPositions()[0].position, 24.0);  // from where the first line starts
 }
 
-TEST(RichText, LoadsFilesAndReportsMissingOnes) {
+// A file of the row's name beside nothing else, and what loading it leaves in a document that
+// said "untouched".
+struct LoadCase {
+  const char* name;
+  const char* file;
+  QByteArray content;  // null: no such file
+  bool loaded;
+  QString text;
+};
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
+class RichTextFile : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(RichTextFile, LoadsOrIsReportedMissingAndLeavesTheDocument) {
+  const LoadCase& c = GetParam();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QTextDocument doc;
   doc.setPlainText("untouched");
-
-  const struct {
-    const char* name;
-    QByteArray content;  // null: no such file
-    bool loaded;
-    QString text;
-  } cases[] = {
-      {"missing.rtf", QByteArray(), false, "untouched"},
-      {"help.rtf", R"({\rtf1 Caf\'e9\par})", true, "Café"},
-      {"notes.txt", "plain\nlines", true, "plain\nlines"},
-      {"empty.rtf", "", true, ""},
-      {"mostParagraphs.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs), true,
-       QString("x\n").repeated(kMaxHelpParagraphs).chopped(1)},
-      {"tooManyParagraphs.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs + 1), false,
-       QString("x\n").repeated(kMaxHelpParagraphs).chopped(1)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QString path = dir.filePath(c.name);
-    if (!c.content.isNull()) {
-      QFile file(path);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write(c.content);
-    }
-    EXPECT_EQ(loadRichText(path.toStdString(), &doc), c.loaded);
-    EXPECT_EQ(doc.toPlainText(), c.text);
+  const QString path = dir.filePath(c.file);
+  if (!c.content.isNull()) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.content);
   }
-  EXPECT_FALSE(loadRichText(dir.path().toStdString(), &doc)) << "a directory cannot be opened as a file";
+  EXPECT_EQ(loadRichText(path.toStdString(), &doc), c.loaded);
+  EXPECT_EQ(doc.toPlainText(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RichTextFile,
+    testing::Values(LoadCase{"Missing", "missing.rtf", QByteArray(), false, "untouched"},
+                    LoadCase{"Rtf", "help.rtf", R"({\rtf1 Caf\'e9\par})", true, "Café"},
+                    LoadCase{"PlainText", "notes.txt", "plain\nlines", true, "plain\nlines"},
+                    LoadCase{"Empty", "empty.rtf", "", true, ""},
+                    LoadCase{"MostParagraphs", "most.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs), true,
+                             QString("x\n").repeated(kMaxHelpParagraphs).chopped(1)},
+                    LoadCase{"TooManyParagraphs", "many.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs + 1),
+                             false, "untouched"}),
+    test::rowName<LoadCase>);
+
+TEST(RichText, ADirectoryIsNoFileToLoad) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QTextDocument doc;
+  doc.setPlainText("untouched");
+  EXPECT_FALSE(loadRichText(dir.path().toStdString(), &doc));
+  EXPECT_EQ(doc.toPlainText(), "untouched");
 }
 
 // A help.rtf of one long paragraph reached Qt as one block, whose layout takes time growing
@@ -198,34 +214,38 @@ TEST(RichText, BlockCutsFollowASpaceInTheSecondHalfElseTheBound) {
 
 // help.rtf as a FIFO never returned from "help", and as a link to /dev/zero it never ended:
 // what is no regular file within its cap counts as missing, and the document stays as it was.
-TEST(RichText, RegressionHelpThatIsNoFileWithinItsCapCountsAsMissing) {
+struct NoFileCase {
+  const char* name;
+  void (*make)(const std::string& at);
+};
+void PrintTo(const NoFileCase& c, std::ostream* out) { *out << c.name; }
+
+class HelpThatIsNoFile : public testing::TestWithParam<NoFileCase> {};
+
+TEST_P(HelpThatIsNoFile, RegressionCountsAsMissing) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::string at = dir.filePath("help.rtf").toStdString();
-  const struct {
-    const char* name;
-    std::function<void()> make;
-  } cases[] = {
-      {"fifo", [&] { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
-      {"linkToDevZero", [&] { ASSERT_EQ(::symlink("/dev/zero", at.c_str()), 0); }},
-      {"overTheCap",
-       [&] {
-         QFile file(QString::fromStdString(at));
-         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         file.write(R"({\rtf1 Help\par})");
-         ASSERT_TRUE(file.resize(qint64{kMaxHelpBytes} + 1));
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    QFile::remove(QString::fromStdString(at));
-    c.make();
-    QTextDocument doc;
-    doc.setPlainText("untouched");
-    EXPECT_FALSE(loadRichText(at, &doc));
-    EXPECT_EQ(doc.toPlainText(), "untouched");
-  }
+  GetParam().make(at);
+  QTextDocument doc;
+  doc.setPlainText("untouched");
+  EXPECT_FALSE(loadRichText(at, &doc));
+  EXPECT_EQ(doc.toPlainText(), "untouched");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HelpThatIsNoFile,
+    testing::Values(NoFileCase{"Fifo", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+                    NoFileCase{"LinkToDevZero",
+                               [](const std::string& at) { ASSERT_EQ(::symlink("/dev/zero", at.c_str()), 0); }},
+                    NoFileCase{"OverTheCap",
+                               [](const std::string& at) {
+                                 QFile file(QString::fromStdString(at));
+                                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                 file.write(R"({\rtf1 Help\par})");
+                                 ASSERT_TRUE(file.resize(qint64{kMaxHelpBytes} + 1));
+                               }}),
+    test::rowName<NoFileCase>);
 
 // A help file that asked the layout for 200 pt letters, or indents as wide as the window, kept
 // the help window busy for minutes; thousands of fonts took seconds. What reaches Qt is held

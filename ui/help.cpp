@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "assets/art.h"
+#include "catalogue/catalogue.h"
 #include "layout/windows.h"
 #include "ui/app.h"
 #include "ui/widgets/richtext.h"
@@ -17,13 +18,13 @@ namespace trelk {
 namespace help = layout::help;
 
 QString helpFileName(const QStringList& languages, const std::filesystem::path& dir) {
-  const QString english = QLatin1String(kHelpFile);
+  const QString english = QLatin1String(catalogue::kHelpFile);
   for (const QString& language : languages) {
     const QString code = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
     // The code becomes part of a file name: letters only, never a path.
     const bool letters = std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
     if (!letters || code.size() < 2 || code.size() > 3) continue;
-    const QString name = code == u"en" ? english : QStringLiteral("help_%1.rtf").arg(code);
+    const QString name = QString::fromStdString(catalogue::helpFile(code.toStdString()));
     std::error_code ignored;
     if (!dir.empty() && std::filesystem::is_regular_file(dir / name.toStdString(), ignored)) return name;
   }
@@ -56,7 +57,7 @@ Help::Help(App& app) : PictureWindow("help", tr("Help"), help::kSize), app_(app)
   setFirstFocus(richTextBox1_);
   richTextBox1_->installEventFilter(this);
   addFlowActions(*this, app,
-                 {{{{"Label2", tr("Close"), help::kClose.white, 9.75, true, kWhite}, "Label1", help::kClose.shadow},
+                 {{{{"Label2", tr("Close"), help::kClose.white, true, kWhite}, "Label1", help::kClose.shadow},
                    &App::helpClosed}});
   addKeys({{Qt::Key_Escape, [&app] { app.helpClosed(); }}});
   connect(this, &PictureWindow::closeRequested, &app, &App::helpClosed);
@@ -95,8 +96,9 @@ void Help::load() {
   const std::filesystem::path& dir = app_.env().dataDir;
   const std::filesystem::path file = dir.empty() ? dir : dir / helpFileName(app_.env().languages, dir).toStdString();
   if (!loadRichText(file, richTextBox1_->document())) {
-    const QString text = QStringLiteral("The file help.rtf was not found. It should be located\n"
-                                        "in the same directory as the game. Contact us at\n") +
+    const QString text = QStringLiteral("The file %1 was not found. It should be located\n"
+                                        "in the same directory as the game. Contact us at\n")
+                             .arg(QLatin1String(catalogue::kHelpFile)) +
                          app_.env().contact + QStringLiteral(" if you can't find it on your machine.");
     app_.env().dialogs->inform(nullptr, QStringLiteral("Couldn't seem to locate the help file..."), text);
   }

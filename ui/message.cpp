@@ -11,8 +11,8 @@ using layout::message::kNo, layout::message::kQuestion, layout::message::kYes;
 // Enter also lands a peg: Esc and then Enter on the board must not end the game, so the focus
 // starts on No.
 Message::Message(App& app)
-    : YesNoBox(app, "message", tr("Quit?"), layout::message::kSize, 14.25,
-               {{"Label2", tr("Quit?"), kQuestion.white, 14.25, true, kWhite, true, kCentred},
+    : YesNoBox(app, "message", tr("Quit?"), layout::message::kSize,
+               {{"Label2", tr("Quit?"), kQuestion.white, true, kWhite, true, kCentred},
                 "Label1",
                 kQuestion.shadowRect()},
                {"Label4", "Label3", kYes, &App::quitYes}, {"Label6", "Label5", kNo, &App::quitNo}, Start::No) {}

@@ -25,7 +25,7 @@ class NameLimit : public QValidator {
 };
 
 Nameme::Nameme(App& app) : PictureWindow("nameme", tr("Your name"), nameme::kSize), app_(app) {
-  addShadowed(this, {"Label4", tr("Your name..."), nameme::kPrompt.white, 9.75, true, kWhite}, "Label3",
+  addShadowed(this, {"Label4", tr("Your name..."), nameme::kPrompt.white, true, kWhite}, "Label3",
               nameme::kPrompt.shadow);
   text1_ = new QLineEdit(this);
   text1_->setObjectName("Text1");
@@ -36,9 +36,9 @@ Nameme::Nameme(App& app) : PictureWindow("nameme", tr("Your name"), nameme::kSiz
   text1_->setMaxLength(static_cast<int>(kMaxNameChars));
   text1_->setToolTip(tr("Up to %1 characters").arg(kTypedLength));
   text1_->setAccessibleDescription(text1_->toolTip());
-  text1_->setFont(arial(12, true));
+  text1_->setFont(labelFont(nameme::kNameBox.points, true));
   text1_->setGeometry(twipRect(nameme::kNameBox));
-  addShadowed(this, {"Label1", tr("and hit enter."), nameme::kHint.white, 8.25, false, kWhite}, "Label2",
+  addShadowed(this, {"Label1", tr("and hit enter."), nameme::kHint.white, false, kWhite}, "Label2",
               nameme::kHint.shadow);
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) {
     limit_->limit = std::max<int>(kTypedLength, static_cast<int>(text.size()));

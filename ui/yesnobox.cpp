@@ -7,13 +7,13 @@
 
 namespace trelk {
 
-YesNoBox::YesNoBox(App& app, const char* name, const QString& title, layout::Size size, double points,
+YesNoBox::YesNoBox(App& app, const char* name, const QString& title, layout::Size size,
                    const Question& question, const Answer& yes, const Answer& no, Start start)
     : PictureWindow(name, title, size) {
   setPicture(art::kMessage);
   addShadowed(this, question.white, question.shadowName, question.shadowPlace);
-  auto row = [points](const Answer& answer, const QString& caption) {
-    return ActionRow{{answer.name, caption, answer.place.white, points, true, kWhite, true, kCentred},
+  auto row = [](const Answer& answer, const QString& caption) {
+    return ActionRow{{answer.name, caption, answer.place.white, true, kWhite, true, kCentred},
                      answer.shadowName, answer.place.shadow};
   };
   const ActionRow yesRow = row(yes, tr("Yes")), noRow = row(no, tr("No"));

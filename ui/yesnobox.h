@@ -36,10 +36,10 @@ class YesNoBox : public PictureWindow {
   enum class Start { Yes, No };
 
   // A box named `name`, of `size`, called `title`: the question over its shadow, then "Yes" and
-  // "No" in bold of `points`, both reached by Tab, Shift+Tab and the arrow keys, the focus on
-  // `start`. A click, or Space or Enter on the focused one, answers; Y and N answer Yes and No
-  // at once, Esc and a close request from the desktop No.
-  YesNoBox(App& app, const char* name, const QString& title, layout::Size size, double points,
+  // "No" in bold, both reached by Tab, Shift+Tab and the arrow keys, the focus on `start`. A
+  // click, or Space or Enter on the focused one, answers; Y and N answer Yes and No at once,
+  // Esc and a close request from the desktop No.
+  YesNoBox(App& app, const char* name, const QString& title, layout::Size size,
            const Question& question, const Answer& yes, const Answer& no, Start start);
 };
 

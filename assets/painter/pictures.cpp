@@ -10,6 +10,7 @@
 #include "assets/painter/pieces.h"
 #include "assets/painter/windows.h"
 #include "assets/painter/woodwork.h"
+#include "layout/windows.h"
 
 namespace trelk::art {
 
@@ -128,7 +129,7 @@ QImage contactSheet() {
   QPainter painter(&sheet);
   painter.fillRect(0, 0, half, height, QColor(150, 150, 150));
   painter.fillRect(half, 0, width - half, height, QColor(30, 32, 38));
-  painter.setFont(letteringFont(QStringLiteral("Liberation Sans"), 11, false));
+  painter.setFont(letteringFont(QString::fromLatin1(layout::kFontFamily), 11, false));
   for (const auto& spot : spots) {
     // Clang before 16 lets no lambda capture a structured binding.
     const QPoint at = spot.first;

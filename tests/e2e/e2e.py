@@ -120,7 +120,7 @@ def load_layout(path):
     # The help in each language the build made, beside layout.json.
     helps = sorted(n for n in os.listdir(os.path.dirname(os.path.abspath(path)))
                    if n.startswith("help") and n.endswith(".rtf"))
-    PROGRAM_FILES[:] = ["trelk", "libtrelksound.so", *wave_files(), *helps]
+    PROGRAM_FILES[:] = ["trelk", CATALOGUE["sound_library"], *wave_files(), *helps]
 
 
 def wave_file(cue):

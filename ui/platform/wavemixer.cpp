@@ -100,7 +100,7 @@ std::unique_ptr<WaveMixer> makeWaveMixer(const std::filesystem::path& libraryDir
   // By its full path, as bytes: a bare name would be searched for, and a folder whose name is
   // not UTF-8 would not survive a QString. Stays loaded: the cache's code lives in it.
   if (!libraryDir.is_absolute()) return std::make_unique<SilentMixer>();
-  void* library = ::dlopen((libraryDir / kSoundLibrary).c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* library = ::dlopen((libraryDir / catalogue::kSoundLibrary).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (const auto open = library ? reinterpret_cast<decltype(&trelkOpenSampleCache)>(::dlsym(library, "trelkOpenSampleCache"))
                                 : nullptr)
     if (SampleCache* cache = open()) return makeCacheMixer(std::unique_ptr<SampleCache>(cache));

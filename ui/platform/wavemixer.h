@@ -32,12 +32,10 @@ std::string sampleName(std::string_view bytes);
 // cache its 16-bit form through a memory file: never the player's path.
 std::unique_ptr<WaveMixer> makeCacheMixer(std::unique_ptr<SampleCache> cache);
 
-// The sound library's file name in its folder (GameFolders::library).
-inline constexpr char kSoundLibrary[] = "libtrelksound.so";
-
-// Plays through the desktop's sound server, by the sound library in `libraryDir`; silent when
-// `libraryDir` is not an absolute path, the library cannot be loaded or there is no sound
-// server. Nothing is searched for: the library is loaded from that folder or not at all.
+// Plays through the desktop's sound server, by the sound library (catalogue::kSoundLibrary) in
+// `libraryDir` (GameFolders::library); silent when `libraryDir` is not an absolute path, the
+// library cannot be loaded or there is no sound server. Nothing is searched for: the library is
+// loaded from that folder or not at all.
 std::unique_ptr<WaveMixer> makeWaveMixer(const std::filesystem::path& libraryDir);
 
 }  // namespace trelk
