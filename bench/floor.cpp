@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "assets/art.h"
+#include "layout/windows.h"
 #include "ui/platform/trace.h"
 
 #ifdef TRELK_FLOOR_SOUND
@@ -52,7 +53,7 @@ class Floor : public QWidget {
     spot_ = new Spot(this);
     label_ = new QLabel(this);
     label_->setGeometry(200, 20, 120, 24);
-    QFont font(QStringLiteral("Arial"), 12);
+    QFont font(QString::fromLatin1(trelk::layout::kFontFamily), 12);
     font.setBold(true);
     label_->setFont(font);
     QPalette palette = label_->palette();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "store/readfile.h"
 #include "ui/app.h"
 #include "ui/help.h"
@@ -25,7 +26,7 @@ using namespace trelk;
 
 class SilentMixer : public WaveMixer {
  public:
-  void load(catalogue::Cue, const QString&) override {}
+  void load(catalogue::Cue, const std::filesystem::path&) override {}
   void play(catalogue::Cue) override {}
 };
 
@@ -57,16 +58,26 @@ std::string mostParagraphs(std::size_t bytes) {
   return out + "}";
 }
 
+// A table of as many fonts as fit, each used for one word.
+std::string manyFonts(std::size_t bytes) {
+  std::string table = "{\\rtf1{\\fonttbl", text;
+  for (int f = 0; table.size() + text.size() + 64 < bytes; ++f) {
+    table += "{\\f" + std::to_string(f) + " Family" + std::to_string(f) + ";}";
+    text += "\\f" + std::to_string(f) + " peg ";
+  }
+  return table + "}" + text + "}";
+}
+
 double ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
 void measure(const char* name, const QByteArray& bytes) {
   QTemporaryDir dir;
-  QFile file(dir.filePath("help.rtf"));
+  QFile file(dir.filePath(QLatin1String(catalogue::kHelpFile)));
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) std::abort();
   file.close();
 
   Environment env;
-  env.programDir = dir.path();
+  env.dataDir = QFile::encodeName(dir.path()).toStdString();
   env.timeOfDay = [] { return 36000; };
   env.today = [] { return QStringLiteral("13/12/2026"); };
   env.makeMixer = [] { return std::make_unique<SilentMixer>(); };
@@ -121,5 +132,9 @@ int main(int argc, char** argv) {
   measure("plain text, one line", make("", "Jump a peg. ", ""));
   measure("one paragraph, a run per letter", make("{\\rtf1 ", "\\b a\\b0 b", "}"));
   measure("nested groups", QByteArray::fromStdString(nested(bytes)));
+  // What a file may ask of the layout: the largest letters and indents, and many fonts.
+  measure("largest letters and indents, one word", make("{\\rtf1\\fs400\\li31680\\ri31680 ", "x", "}"));
+  measure("largest letters and indents, words", make("{\\rtf1\\fs400\\li31680\\ri31680 ", "Jump a peg. ", "}"));
+  measure("a font for each word", QByteArray::fromStdString(manyFonts(bytes)));
   return 0;
 }

@@ -21,12 +21,12 @@ inline constexpr char kEmptyTime[] = "99:99:99";
 // the clock (digits "hh:mm:ss", minutes and seconds below 60), nothing being written then; 0
 // too when the table could not be written (the file is then as it was, and ini.takeProblem()
 // says why). The ranks are read afresh when another program changed the file since they were
-// cached.
+// cached, and ranked again when it changed between their reading and the write.
 int savebesttime(IniMod& ini, const std::string& elapsed, const std::string& playername,
                  const std::string& date);
 
-// One rank as the file holds it, "-" standing for what is missing; `empty` for a rank whose
-// time is "99:99:99".
+// One rank as the file holds it, "-" standing for what is missing, each text cut to
+// kMaxNameChars characters; `empty` for a rank whose time is "99:99:99".
 struct BestTime {
   std::string name, time, date;
   bool empty = false;
@@ -34,10 +34,6 @@ struct BestTime {
 
 // Empties the cache and returns the ranks, best first, for a window to word.
 std::array<BestTime, kRanks> readbesttimes(IniMod& ini);
-
-// Empties the cache and returns one text per rank, "name with time on date", "-" standing
-// for what is missing; "" for a rank whose time is "99:99:99".
-std::array<std::string, kRanks> listbesttimes(IniMod& ini);
 
 // Empties the cache and writes "99:99:99" as every rank's time, in one replace of the file;
 // names and dates stay. Returns false when the file could not be written: it is then as it

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Run by cpack on the staged install tree before it packs it. Debian keeps a game's launcher in
-# /usr/games, wants the copyright and changelog in the package's doc folder, and man pages
-# gzipped without a time stamp; a plain install has none of that. The dependencies on the
+# Run by cpack on the staged install tree before it packs it. Debian wants the copyright and
+# changelog in the package's doc folder, and man pages gzipped without a time stamp; a plain
+# install has none of that (the program goes to /usr/games by TRELK_INSTALL_BINDIR, build-deb.sh). The dependencies on the
 # libraries that the programs link are found here too (package.cmake says why).
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
@@ -24,6 +24,12 @@ execute_process(COMMAND gzip -9nc "${CPACK_TRELK_DIST_DIR}/changelog" OUTPUT_FIL
                 COMMAND_ERROR_IS_FATAL ANY)
 file(CHMOD "${doc}/copyright" "${doc}/changelog.Debian.gz" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
+# Each tag lintian shows that the package keeps, with the reason.
+set(overrides "${root}/share/lintian/overrides")
+file(MAKE_DIRECTORY "${overrides}")
+file(COPY_FILE "${CPACK_TRELK_DIST_DIR}/lintian-overrides" "${overrides}/${CPACK_PACKAGE_NAME}")
+file(CHMOD "${overrides}/${CPACK_PACKAGE_NAME}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
 file(GLOB pages "${root}/share/man/man*/*")
 foreach(page IN LISTS pages)
   if(NOT page MATCHES "\\.gz$")
@@ -31,14 +37,15 @@ foreach(page IN LISTS pages)
   endif()
 endforeach()
 
-file(REMOVE "${root}/${CPACK_TRELK_BINDIR}/trelk")
-file(GLOB left "${root}/${CPACK_TRELK_BINDIR}/*")
-if(NOT left)
-  file(REMOVE_RECURSE "${root}/${CPACK_TRELK_BINDIR}")
-endif()
-file(MAKE_DIRECTORY "${root}/games")
-file(RELATIVE_PATH target "/games" "/${CPACK_TRELK_PROGRAMDIR}/trelk")
-file(CREATE_LINK "${target}" "${root}/games/trelk" SYMBOLIC)
+# Folders as Debian has them whatever the umask the install ran under: the same bytes from every
+# build.
+file(GLOB_RECURSE folders LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+    file(CHMOD "${folder}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                       WORLD_EXECUTE)
+  endif()
+endforeach()
 
 file(GLOB_RECURSE staged LIST_DIRECTORIES false "${root}/*")
 set(programs)

@@ -31,16 +31,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 # Qt finds no Arial without the fonts that stand in for it. libcanberra, which the sound library
 # links, loads its PulseAudio backend only at run time, where dpkg-shlibdeps cannot see it:
-# without it an installed game is silent.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcanberra-pulse")
+# without it an installed game is silent. Qt's own words (a box's Yes and No) come in the
+# player's language from Qt's catalogues, which the game loads by name at run time too.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libcanberra-pulse, qt6-translations-l10n")
 # The game prefers XWayland where there is one; a Wayland-only session needs Qt's Wayland plugin.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian.cmake)
 set(CPACK_TRELK_DIST_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(CPACK_TRELK_PROGRAMDIR ${TRELK_INSTALL_PROGRAMDIR})
-set(CPACK_TRELK_BINDIR ${CMAKE_INSTALL_BINDIR})
 set(CPACK_TRELK_STRIP ${CMAKE_STRIP})
 
 include(CPack)

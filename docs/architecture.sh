@@ -9,6 +9,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/build" "$tmp/graph"
 cp docs/CMakeGraphVizOptions.cmake "$tmp/build/"
-cmake -S . -B "$tmp/build" -G Ninja --graphviz="$tmp/graph/trelk.dot" >/dev/null
+# The game alone: the tests' and benchmarks' helpers are no part of it.
+cmake -S . -B "$tmp/build" -G Ninja -DTRELK_TESTS=OFF -DTRELK_BENCH=OFF --graphviz="$tmp/graph/trelk.dot" >/dev/null
 dot -Tsvg "$tmp/graph/trelk.dot" -o docs/architecture.svg
 echo "docs/architecture.svg"

@@ -40,7 +40,6 @@ Step Game::changeLooks(const std::array<HoleLook, kHoleCount>& looks, Happened h
 }
 
 void Game::setupBoard() {
-  history_.movelist.fill("");
   history_.movecount = 0;
   play_.stuckdeclined = false;
   moveList_ = {};
@@ -122,7 +121,6 @@ Step Game::clickhole(int hole) {
   looks[jump.over] = HoleLook::Empty;
   Step step = changeLooks(looks, Happened::Jumped);
   // At most 13 live moves: the history never fills.
-  history_.movelist[history_.movecount] = moveText(jump);
   history_.jumps[history_.movecount] = jump;
   ++history_.movecount;
   step.appended = MoveLine{false, jump};
@@ -134,7 +132,7 @@ Step Game::clickhole(int hole) {
 
 MovesEntry Game::movesEntry() const {
   std::string value;
-  for (int i = 0; i < history_.movecount; ++i) value += history_.movelist[i] + ", ";
+  for (int i = 0; i < history_.movecount; ++i) value += moveText(history_.jumps[i]) + ", ";
   return {"Puzzle" + std::to_string(starthole_ + 1), value};
 }
 

@@ -21,9 +21,8 @@ inline constexpr int kHintSeconds = 10;  // what a hint adds to the clock
 inline constexpr int kCountdownTickMs = 2000;
 inline constexpr int kClockTickMs = 1000;
 
-// The moves that still count, each with the jump it made.
+// The moves that still count: their jumps, the first `movecount` of them live.
 struct History {
-  std::array<std::string, kHistorySlots> movelist{};
   std::array<Jump, kHistorySlots> jumps{};
   std::int16_t movecount = 0;
 };

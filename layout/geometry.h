@@ -28,9 +28,17 @@ struct Rect {
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The design's usual text size, in points (1/72 inch): the windows' captions and action labels.
+inline constexpr double kTextPoints = 9.75;
+
+// A text's box and the size of its letters in points.
+struct Text : Rect {
+  double points = kTextPoints;
+};
+
 // A white label over its black shadow copy: the same size, placed at `shadow`.
 struct Shadowed {
-  Rect white;
+  Text white;
   Point shadow;
   constexpr Rect shadowRect() const { return {shadow.left, shadow.top, white.width, white.height}; }
 };

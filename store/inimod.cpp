@@ -132,9 +132,25 @@ void IniMod::beginbatch() {
   if (batchDepth_++ == 0 && !inipath_.empty()) forgetIfChanged();
 }
 
+void IniMod::beginreadbatch() {
+  beginbatch();
+  if (batchDepth_ != 1 || inipath_.empty()) return;
+  // One version of the file for every read and write of the batch, taken now.
+  edit_ = std::make_unique<ProfileEdit>(inipath_, ProfileEdit::OnChange::Fail);
+  cacheBefore_ = inicache_;
+  hashesBefore_ = hashes_;
+  stampedBefore_ = stamped_;
+  stampBefore_ = stamp_;
+  if (edit_->ok() && (!stamped_ || edit_->readStamp() != stamp_)) clearcache();
+}
+
 bool IniMod::endbatch() {
-  if (batchDepth_ == 0 || --batchDepth_ > 0 || !edit_) return true;
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return true;
+  outdated_ = false;
+  if (!edit_) return true;
+  if (beforeReplace_) beforeReplace_();
   const bool replaced = edit_->commit();
+  outdated_ = !replaced && edit_->changedSinceRead();
   if (replaced) {
     noteWritten(*edit_);
   } else {

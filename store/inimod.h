@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,14 @@ class IniMod {
   // batch's first write. REQUIRES: setinifile is not called inside a batch.
   void beginbatch();
   bool endbatch();
+  // A batch whose writes are worked out from what its reads give, as a ranking is: its reads
+  // and writes all see the file as it was when the batch began, and its endbatch fails, with
+  // batchOutdated() set, rather than put them onto a file that another program changed
+  // meanwhile. The caller then reads, works out and writes again in a new batch.
+  // REQUIRES: not inside another batch.
+  void beginreadbatch();
+  // Whether the last outermost endbatch failed because the file changed after the batch read it.
+  bool batchOutdated() const { return outdated_; }
 
   // Returns the value of the first entry for this section and key, trimmed; "" when none.
   std::string cachelookup(std::string_view section, std::string_view key) const;
@@ -82,6 +91,10 @@ class IniMod {
 
   // Returns `text` up to its first NUL.
   static std::string stripnul(std::string_view text);
+
+  // Runs `hook` each time a batch is about to put its writes in place, after its reads and
+  // writes: where a change by another program is hardest to notice. For tests.
+  void beforeReplace(std::function<void()> hook) { beforeReplace_ = std::move(hook); }
 
   std::size_t inicount() const { return inicache_.size(); }
 
@@ -107,12 +120,20 @@ class IniMod {
   bool stampedBefore_ = false;       // both as they were before the open batch's first write
   std::optional<FileStamp> stampBefore_;
   std::string problem_;
+  bool outdated_ = false;
+  std::function<void()> beforeReplace_;
 };
 
 // A batch of the settings store for the life of a scope, or until commit.
 class IniBatch {
  public:
-  explicit IniBatch(IniMod& ini) : ini_(ini) { ini_.beginbatch(); }
+  enum class Kind { Writes, ReadThenWrite };  // beginbatch, beginreadbatch
+  explicit IniBatch(IniMod& ini, Kind kind = Kind::Writes) : ini_(ini) {
+    if (kind == Kind::ReadThenWrite)
+      ini_.beginreadbatch();
+    else
+      ini_.beginbatch();
+  }
   ~IniBatch() {
     if (open_) ini_.endbatch();
   }

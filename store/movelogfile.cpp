@@ -9,7 +9,7 @@ namespace trelk {
 MoveLogFile::MoveLogFile(const std::filesystem::path& dir) : path_(movesPath(dir)) {}
 
 void MoveLogFile::writeMoves(const std::string& key, const std::string& value) {
-  profileWrite(path_, "Moves", key, value);
+  if (!path_.empty()) profileWrite(path_, "Moves", key, value);
 }
 
 }  // namespace trelk

@@ -11,15 +11,16 @@ namespace trelk {
 namespace {
 
 Places decide(const std::filesystem::path& programDir, const std::filesystem::path& userDataDir,
-              const WritableProbe& probe) {
-  return settlePlaces(programDir, probe(programDir) == 0 ? programDir : userDataDir, probe);
+              const WritableProbe& probe, uid_t uid) {
+  const bool beside = !programDir.empty() && whyNotSafe(programDir, uid, false) == 0 && probe(programDir) == 0;
+  return settlePlaces(programDir, beside ? programDir : userDataDir, probe, uid);
 }
 
 }  // namespace
 
 PlayerProfile::PlayerProfile(const std::filesystem::path& programDir, const std::filesystem::path& userDataDir,
-                             const WritableProbe& probe)
-    : places_(decide(programDir, userDataDir, probe)), moveLog_(places_.dataDir) {
+                             const WritableProbe& probe, uid_t uid)
+    : places_(decide(programDir, userDataDir, probe, uid)), moveLog_(places_.dataDir) {
   ini_.setinifile(iniPath(places_.dataDir));
 }
 

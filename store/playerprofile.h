@@ -16,13 +16,15 @@ namespace trelk {
 
 class PlayerProfile {
  public:
-  // Decides where the player's files live, once: beside the program when `probe` finds
-  // `programDir` writable, else in `userDataDir` (the per-user data folder); then settles
-  // them there (settlePlaces: the folder is made, a trelk.ini left beside the program is
-  // copied in, and with nowhere to write the game reads where trelk.ini is). Names the
-  // settings file and the move log in that folder. Reads nothing from the settings file.
+  // Decides where the player's files live, once: beside the program when `programDir` is
+  // safe for `uid` (whyNotSafe) and `probe` finds it writable, else in `userDataDir`
+  // (the per-user data folder); then settles them there (settlePlaces: the folder is made, a
+  // trelk.ini left beside the program is copied in, and with nowhere to write the game reads
+  // where trelk.ini is). `programDir` is "" for an installed game, whose files live only in
+  // `userDataDir`, whoever runs it. Names the settings file and the move log in that folder.
+  // Reads nothing from the settings file.
   PlayerProfile(const std::filesystem::path& programDir, const std::filesystem::path& userDataDir,
-                const WritableProbe& probe = whyNotWritable);
+                const WritableProbe& probe = whyNotWritable, uid_t uid = ::geteuid());
   PlayerProfile(const PlayerProfile&) = delete;
   PlayerProfile& operator=(const PlayerProfile&) = delete;
 
@@ -31,8 +33,8 @@ class PlayerProfile {
   // trelk.ini in dataDir(), which need not exist yet: the file the settings store reads and
   // writes, and the one the single-instance lock is named after.
   std::filesystem::path settingsFile() const { return ini_.inipath(); }
-  // One line for stderr when nothing the game writes can be saved; "" otherwise.
-  const std::string& problem() const { return places_.problem; }
+  // Whether nothing the game writes can be saved (places() says where it tried).
+  bool nothingSaved() const { return !places_.unwritable.empty(); }
   // Where the files live, and each folder tried that could not be written, and why.
   const Places& places() const { return places_; }
 

@@ -54,6 +54,18 @@ struct Place {
   std::size_t sectionEnd = 0;  // just past the first such section's last line that is not blank
 };
 
+// The start of the first line at or after `from`, itself a line's start, whose first character
+// past its blanks is "[": only such a line can open a section. Lines between are passed over
+// at the speed of a search for one byte, so a huge section of another name costs little.
+std::size_t nextBracketLine(std::string_view file, std::size_t from) {
+  for (std::size_t at = from; (at = file.find('[', at)) != std::string_view::npos; ++at) {
+    std::size_t start = at;
+    while (start > from && (file[start - 1] == ' ' || file[start - 1] == '\t')) --start;
+    if (start == from || file[start - 1] == '\n' || file[start - 1] == '\r') return start;
+  }
+  return file.size();
+}
+
 Place locate(std::string_view file, std::string_view sectionName, std::string_view keyName) {
   const std::string section = profileText(sectionName);
   const std::string key = profileText(keyName);
@@ -92,7 +104,7 @@ Place locate(std::string_view file, std::string_view sectionName, std::string_vi
         return place;
       }
     }
-    begin = next;
+    begin = inSection ? next : nextBracketLine(file, next);
   }
   return place;
 }
@@ -112,8 +124,6 @@ std::string_view lineEnd(std::string_view file) {
 }
 
 bool endsLine(char c) { return c == '\n' || c == '\r'; }
-
-std::string overCap() { return "would grow past " + std::to_string(kMaxSettingsBytes >> 20) + " MiB"; }
 
 enum class Applied { Yes, Refused, OverCap };
 
@@ -170,7 +180,8 @@ int profileWrite(const fs::path& path, std::string_view section, std::string_vie
   return edit.write(section, key, value) != 0 && edit.commit() ? 1 : 0;
 }
 
-ProfileEdit::ProfileEdit(const fs::path& path) : path_(path), file_(std::in_place, path, kMaxSettingsBytes) {
+ProfileEdit::ProfileEdit(const fs::path& path, OnChange onChange)
+    : path_(path), onChange_(onChange), file_(std::in_place, path, kMaxSettingsBytes) {
   if (file_->ok()) content_ = file_->content();
   readStamp_ = file_->read();
 }
@@ -184,7 +195,7 @@ int ProfileEdit::write(std::string_view section, std::string_view key, std::stri
       // The game would read the file as missing from then on; the writes before this one
       // are not put in place alone either.
       overCap_ = true;
-      problem_ = overCap();
+      problem_ = growsPast(kMaxSettingsBytes);
       return 0;
     case Applied::Yes:
       break;
@@ -205,7 +216,7 @@ bool ProfileEdit::commit() {
   // A few tries: another program may be writing the file as often as we read it.
   for (int tries = 1;; ++tries) {
     if (file_->commit(content_)) return committed_ = true;
-    if (!file_->changedSinceRead() || tries == 3) return committed_ = false;
+    if (!file_->changedSinceRead() || onChange_ == OnChange::Fail || tries == 3) return committed_ = false;
     // Replaced or edited since it was read: the writes go onto what is there now.
     reread_ = true;
     file_.emplace(path_, kMaxSettingsBytes);
@@ -213,7 +224,7 @@ bool ProfileEdit::commit() {
     content_ = file_->content();
     for (const auto& [section, key, value] : writes_) {
       if (applyWrite(content_, section, key, value) != Applied::Yes) {
-        problem_ = overCap();
+        problem_ = growsPast(kMaxSettingsBytes);
         return committed_ = false;
       }
     }

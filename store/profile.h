@@ -49,9 +49,15 @@ int profileWrite(const std::filesystem::path& path, std::string_view section,
 // one replace of the file.
 class ProfileEdit {
  public:
+  // What commit() does when the file changed after it was read.
+  enum class OnChange {
+    Reapply,  // the writes go onto the file as it is then: they do not depend on what was read
+    Fail,     // nothing is written: the writes were worked out from what was read
+  };
+
   // Opens the file for replacing, as profileWrite does; ok() is false when it may not be
   // written, and then every write gives 0.
-  explicit ProfileEdit(const std::filesystem::path& path);
+  explicit ProfileEdit(const std::filesystem::path& path, OnChange onChange = OnChange::Reapply);
 
   bool ok() const { return file_->ok(); }
   // As profileWrite, on the content in memory. Returns nonzero when applied, 0 when refused.
@@ -61,10 +67,13 @@ class ProfileEdit {
   // As profileRead, on the content as the writes so far left it.
   std::string read(std::string_view section, std::string_view key, std::string_view def) const;
   // Puts the content in place, when a write changed it. When the file was changed or replaced
-  // since it was read, reads it again and applies the writes to that, a few times at most.
-  // Returns false, with the file as it was, when that failed. Only the first call does
-  // anything; later ones give its result.
+  // since it was read, reads it again and applies the writes to that, a few times at most
+  // (OnChange::Reapply), or fails (OnChange::Fail, changedSinceRead() then holds). Returns
+  // false, with the file as it was, when that failed. Only the first call does anything;
+  // later ones give its result.
   bool commit();
+  // Whether commit() failed because the file had changed since it was read.
+  bool changedSinceRead() const { return file_->changedSinceRead(); }
 
   // Why the writes could not be made or put in place, in a few words; "" when nothing went
   // wrong or a write was refused for its names or value.
@@ -78,6 +87,7 @@ class ProfileEdit {
 
  private:
   std::filesystem::path path_;
+  OnChange onChange_;
   std::optional<FileReplace> file_;  // never empty; made anew when the file changed
   std::string content_;
   std::vector<std::array<std::string, 3>> writes_;  // section, key and value of each applied write

@@ -86,6 +86,8 @@ std::string sizeText(std::size_t bytes) {
 
 }  // namespace
 
+std::string growsPast(std::size_t cap) { return "would grow past " + sizeText(cap); }
+
 fs::path followLinks(const fs::path& path) {
   fs::path at = path;
   for (int hop = 0; hop < kMaxLinks; ++hop) {
@@ -162,7 +164,7 @@ bool FileReplace::fail(std::string why) {
 bool FileReplace::commit(std::string_view content) {
   if (fd_ < 0) return false;
   // The game would read such a file as missing, and never write it again.
-  if (content.size() > cap_) return fail("would grow past " + sizeText(cap_));
+  if (content.size() > cap_) return fail(growsPast(cap_));
   if (!writeAll(fd_, content)) return fail(std::strerror(errno ? errno : EIO));
   if (existed_) {
     struct stat made {};

@@ -20,6 +20,10 @@ namespace trelk {
 // cannot be read, returns the last path reached.
 std::filesystem::path followLinks(const std::filesystem::path& path);
 
+// Why a write that would take a file over `cap` bytes is refused, as problem() says it:
+// "would grow past 16 MiB".
+std::string growsPast(std::size_t cap);
+
 // One replace of a file: read its content, make the new content, put it in place in one
 // rename. Until commit() the file is untouched; a kill at any moment leaves the old file or the
 // new one, never a mixture, and at worst a stray temp file that the next replace of the same

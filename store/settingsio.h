@@ -19,12 +19,13 @@ void readsettings(IniMod& ini, Settings& settings);
 // the file.
 void writesettings(IniMod& ini, const Settings& settings);
 
-// The name window's load: sets `playername` from the file ("Player" when missing) and
-// returns it for the name box.
+// The name window's load: sets `playername` from the file ("Player" when missing), cut to
+// kMaxNameChars characters, and returns it for the name box.
 std::string readplayername(IniMod& ini, Settings& settings);
 
-// Enter in the name box: `boxText` without trailing spaces, or "Player" when that is empty,
-// becomes `playername` and is stored. Returns that name, which the box then shows.
+// Enter in the name box: `boxText` cut to kMaxNameChars characters and without trailing
+// spaces, or "Player" when that is empty, becomes `playername` and is stored. Returns that
+// name, which the box then shows.
 std::string setplayername(IniMod& ini, Settings& settings, std::string_view boxText);
 
 // Returns the colour of a stored text: a whole number in decimal digits with an optional sign

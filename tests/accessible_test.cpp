@@ -119,33 +119,50 @@ class ScreenReader : public GuiTest {
   }
 };
 
-TEST_F(ScreenReader, BoardHasEachControlOnceByNameAndRoleAndNoShadow) {
+// A control of the board as a reader hears it: its name, its role, and whether it can be pressed.
+struct ControlCase {
+  const char* name;  // the row's
+  const char* heard;
+  QAccessible::Role role;
+  bool pressable;
+};
+void PrintTo(const ControlCase& c, std::ostream* out) { *out << c.name; }
+
+class BoardControl : public ScreenReader, public testing::WithParamInterface<ControlCase> {};
+
+TEST_P(BoardControl, IsHeardOnceByNameAndRole) {
+  const ControlCase& c = GetParam();
+  toBoard(3);
+  const Tree tree = walk(boardWindow());
+  const auto it = tree.byName.find(QString::fromLatin1(c.heard));
+  ASSERT_NE(it, tree.byName.end());
+  EXPECT_EQ(it->second->role(), c.role);
+  EXPECT_EQ(tree.count.at(it->first), 1);
+  const bool pressable = it->second->actionInterface() &&
+                         it->second->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(pressable, c.pressable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, BoardControl,
+                         testing::Values(ControlCase{"Peg1", "Peg 1", QAccessible::Button, true},
+                                         ControlCase{"Hole4", "Hole 4", QAccessible::Button, true},
+                                         ControlCase{"Peg15", "Peg 15", QAccessible::Button, true},
+                                         ControlCase{"Undo", "undo last move", QAccessible::Button, true},
+                                         ControlCase{"Restart", "restart", QAccessible::Button, true},
+                                         ControlCase{"BestTimes", "best times", QAccessible::Button, true},
+                                         ControlCase{"Options", "options", QAccessible::Button, true},
+                                         ControlCase{"Help", "help", QAccessible::Button, true},
+                                         ControlCase{"Exit", "exit", QAccessible::Button, true},
+                                         ControlCase{"Minimize", "Minimize", QAccessible::Button, true},
+                                         ControlCase{"Countdown", "Ready...", QAccessible::StaticText, false},
+                                         ControlCase{"Clock", "00:00:00", QAccessible::StaticText, true},
+                                         ControlCase{"MoveList", "Moves", QAccessible::List, false}),
+                         rowName<ControlCase>);
+
+TEST_F(ScreenReader, BoardHasTheGamesNameFocusableHolesAndNoShadow) {
   toBoard(3);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(boardWindow())->text(QAccessible::Name), "TAMBLO!'s Trelk");
   const Tree tree = walk(boardWindow());
-  struct Control {
-    const char* name;
-    QAccessible::Role role;
-    bool pressable;
-  } controls[] = {
-      {"Peg 1", QAccessible::Button, true},           {"Hole 4", QAccessible::Button, true},
-      {"Peg 15", QAccessible::Button, true},          {"undo last move", QAccessible::Button, true},
-      {"restart", QAccessible::Button, true},         {"best times", QAccessible::Button, true},
-      {"options", QAccessible::Button, true},         {"help", QAccessible::Button, true},
-      {"exit", QAccessible::Button, true},            {"Minimize", QAccessible::Button, true},
-      {"Ready...", QAccessible::StaticText, false},   {"00:00:00", QAccessible::StaticText, true},
-      {"Moves", QAccessible::List, false},
-  };
-  for (const Control& c : controls) {
-    SCOPED_TRACE(c.name);
-    const auto it = tree.byName.find(QString::fromLatin1(c.name));
-    ASSERT_NE(it, tree.byName.end());
-    EXPECT_EQ(it->second->role(), c.role);
-    EXPECT_EQ(tree.count.at(it->first), 1);
-    const bool pressable = it->second->actionInterface() &&
-                           it->second->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(pressable, c.pressable);
-  }
   // The holes take the keyboard's ring, so a reader hears them as focusable.
   for (int i = 0; i < kHoleCount; ++i) {
     QAccessibleInterface* hole = QAccessible::queryAccessibleInterface(boardWindow()->hole(i));
@@ -268,33 +285,42 @@ TEST_F(ScreenReader, TheRingedHoleIsTheFocusedOne) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(boardWindow()->hole(i))->state().focused, i == 3) << i;
 }
 
-TEST_F(ScreenReader, SwitchesAreCheckBoxesThatToggle) {
+struct SwitchCase {
+  const char* name;  // the row's
+  const char* heard;
+  const char* label;
+  bool Settings::*flag;
+};
+void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
+
+class HeardSwitch : public ScreenReader, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(HeardSwitch, IsACheckBoxThatToggles) {
+  const SwitchCase& s = GetParam();
   toBoard(3);
   clickLabel(boardWindow(), "Label5");
-  struct Switch {
-    const char* name;
-    const char* label;
-    bool Settings::*flag;
-  } switches[] = {{"Sounds", "Label6", &Settings::sounds},
-                  {"Legal Move Indicators", "Label13", &Settings::indicators},
-                  {"Peg Identifiers", "Label26", &Settings::identifiers}};
-  for (const Switch& s : switches) {
-    SCOPED_TRACE(s.name);
-    QAccessibleInterface* box = find(app->options(), QString::fromLatin1(s.name));
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->role(), QAccessible::CheckBox);
-    EXPECT_TRUE(box->state().checkable);
-    EXPECT_TRUE(box->state().checked);
-    press(app->options(), QString::fromLatin1(s.name), QAccessibleActionInterface::toggleAction());
-    EXPECT_FALSE(app->settings().*s.flag);
-    EXPECT_FALSE(box->state().checked);
-    EXPECT_EQ(child<QLabel>(app->options(), s.label)->text(), "Off");
-  }
-  // Only the coloured copy of a colour's name is heard, not its black shadow.
+  QAccessibleInterface* box = find(app->options(), QString::fromLatin1(s.heard));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->role(), QAccessible::CheckBox);
+  EXPECT_TRUE(box->state().checkable);
+  EXPECT_TRUE(box->state().checked);
+  press(app->options(), QString::fromLatin1(s.heard), QAccessibleActionInterface::toggleAction());
+  EXPECT_FALSE(app->settings().*s.flag);
+  EXPECT_FALSE(box->state().checked);
+  EXPECT_EQ(child<QLabel>(app->options(), s.label)->text(), "Off");
+  // Only the coloured copy of a colour's name is heard, not its black shadow; nor are the
+  // shadows of the switches and the action labels, toggled or not.
   const Tree tree = walk(app->options());
   for (const char* shadow : {"Label17", "Label18", "Label19", "Label20", "Label21", "Label3", "Label5", "Label7"})
     EXPECT_FALSE(tree.objects.contains(QString::fromLatin1(shadow))) << shadow;
 }
+
+INSTANTIATE_TEST_SUITE_P(Options, HeardSwitch,
+                         testing::Values(SwitchCase{"Sounds", "Sounds", "Label6", &Settings::sounds},
+                                         SwitchCase{"Indicators", "Legal Move Indicators", "Label13",
+                                                    &Settings::indicators},
+                                         SwitchCase{"Identifiers", "Peg Identifiers", "Label26", &Settings::identifiers}),
+                         rowName<SwitchCase>);
 
 TEST_F(ScreenReader, StartBoardsAreFocusableButtonsThatChoose) {
   app->start();

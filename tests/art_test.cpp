@@ -29,6 +29,7 @@
 #include "catalogue/catalogue.h"
 #include "formats/rtfreader.h"
 #include "layout/windows.h"
+#include "lettering/lettering.h"
 #include "ui/widgets/caption.h"
 
 namespace trelk {
@@ -326,12 +327,6 @@ std::vector<Spot> spots() {
   std::vector<Spot> v{
       // the board window
       {"board_Label11_hidden_clock_spot", art::kBoard, board::kClockSwitch, Lies::OnGreen},
-      {"board_Image1", art::kBoard, board::kPictureBoxes[0], Lies::OnGreen},
-      {"board_Image2", art::kBoard, board::kPictureBoxes[1], Lies::OnGreen},
-      {"board_bigred", art::kBoard, board::kPictureBoxes[2], Lies::OnGreen},
-      {"board_bigpurple", art::kBoard, board::kPictureBoxes[3], Lies::OnGreen},
-      {"board_bigblue", art::kBoard, board::kPictureBoxes[4], Lies::OnGreen},
-      {"board_biggreen", art::kBoard, board::kPictureBoxes[5], Lies::OnGreen},
       {"board_Label14_countdown", art::kBoard, board::kCountdown, Lies::OnWood},
       {"board_Label15_minimise", art::kBoard, board::kMinimise, Lies::OnWood},
       {"board_Label12_undo", art::kBoard, board::kUndo.white, Lies::OnWood},
@@ -476,7 +471,7 @@ TEST(CaptionArt, RunTimeLetteringMatchesThePainters) {
       // as the painter lettered it
       const double k = 1.0 / layout::kTwipsPerPixel;
       const QRectF box(c.box.left * k, c.box.top * k, c.box.width * k, c.box.height * k);
-      const QPainterPath path = art::textPath(
+      const QPainterPath path = lettering::outline(
           c.text, art::letteringFont(QString::fromLatin1(c.style.family), c.style.pixelSize, c.style.bold, c.style.italic),
           box, c.style.align);
       if (c.style.shadow)
@@ -678,6 +673,22 @@ const std::vector<HelpFile>& helpFiles() {
       {"Spanish", "help_es.rtf",
        {"deshacer", "reiniciar", "r\u00e9cords", "opciones", "ayuda", "salir", "Quince huecos",
         "\u00bfSalir?", "Preparados, listos, \u00a1ya!", "help_es.rtf"}},
+      {"Italian", "help_it.rtf",
+       {"annulla mossa", "riavvia", "classifica", "opzioni", "aiuto", "esci", "Quindici fori",
+        "Piolo\u00a06 nel foro\u00a01", "Mossa annullata", "Esci?", "Pronti\u2026", "Partenza\u2026", "VIA!",
+        "Pag Gi\u00f9", "help_it.rtf"}},
+      {"BrazilianPortuguese", "help_pt_BR.rtf",
+       {"desfazer jogada", "reiniciar", "recordes", "op\u00e7\u00f5es", "ajuda", "sair", "Quinze buracos",
+        "Pino\u00a06 para o buraco\u00a01", "Jogada desfeita", "\u201cSair?\u201d", "Preparar, apontar, j\u00e1!",
+        "help_pt_BR.rtf"}},
+      {"Dutch", "help_nl.rtf",
+       {"zet terugnemen", "herstart", "beste tijden", "opties", "help", "stop", "Vijftien gaten",
+        "Pin 6 naar gat 1", "Zet teruggenomen", "Stoppen?", "Op je plaatsen\u2026", "be\u00ebindigt",
+        "help_nl.rtf"}},
+      {"Polish", "help_pl.rtf",
+       {"cofnij ruch", "restart", "rekordy", "opcje", "info", "stop", "Pi\u0119tna\u015bcie do\u0142k\u00f3w",
+        "Pionek\u00a06 do do\u0142ka\u00a01", "Ruch cofni\u0119ty", "Wyj\u015b\u0107?", "Na miejsca\u2026", "Gotowi\u2026",
+        "START!", "Zacznij od nowa", "Mo\u017cliwe ruchy", "Numery do\u0142k\u00f3w", "help_pl.rtf"}},
   };
   return rows;
 }

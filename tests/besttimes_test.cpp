@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The five best times: filing, listing and clearing, on the settings file.
+// The five best times: filing, reading and clearing, on the settings file.
 #include "besttimes/besttimes.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "store/readfile.h"
 #include "tests/store_fixture.h"
@@ -30,6 +32,15 @@ std::string table(const std::array<const char*, kRanks>& times) {
 
 using BestTimesTest = test::IniFileTest;
 
+// The table as readbesttimes gives it: "name time date" for each rank, "" for an empty one.
+Texts shown(IniMod& ini) {
+  Texts texts;
+  const std::array<BestTime, kRanks> ranks = readbesttimes(ini);
+  for (std::size_t r = 0; r < ranks.size(); ++r)
+    if (!ranks[r].empty) texts[r] = ranks[r].name + " " + ranks[r].time + " " + ranks[r].date;
+  return texts;
+}
+
 const std::array<const char*, kRanks> kFull{"00:01:00", "00:02:00", "00:03:00", "00:04:00", "00:05:00"};
 
 struct RankCase {
@@ -51,13 +62,13 @@ TEST_P(Ranking, FilesAtItsRank) {
     EXPECT_EQ(readFile(path), before);
     return;
   }
-  const Texts shown = listbesttimes(ini);
-  EXPECT_EQ(shown[c.rank - 1], std::string("Me with ") + c.elapsed + " on today");
+  const Texts table = shown(ini);
+  EXPECT_EQ(table[c.rank - 1], std::string("Me ") + c.elapsed + " today");
   for (int r = c.rank; r < kRanks; ++r) {
     SCOPED_TRACE(r);
     const std::string was = std::to_string(r);  // the rank above, moved down
     const char* time = c.times[r - 1] ? c.times[r - 1] : kEmptyTime;
-    EXPECT_EQ(shown[r], std::string(time) == kEmptyTime ? "" : "N" + was + " with " + time + " on D" + was);
+    EXPECT_EQ(table[r], std::string(time) == kEmptyTime ? "" : "N" + was + " " + time + " D" + was);
   }
 }
 
@@ -88,23 +99,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BestTimesTest, ListingWithoutBestTimesShowsDashes) {
   writeFile(path, "[Player]\nname=Al\n");
   Texts dashes;
-  dashes.fill("- with - on -");
-  EXPECT_EQ(listbesttimes(ini), dashes);
+  dashes.fill("- - -");
+  EXPECT_EQ(shown(ini), dashes);
 }
 
 TEST_F(BestTimesTest, ListingReadsTheFileAfresh) {
   writeFile(path, table(kFull));
-  EXPECT_EQ(listbesttimes(ini)[0], "N1 with 00:01:00 on D1");
+  EXPECT_EQ(shown(ini)[0], "N1 00:01:00 D1");
   writeFile(path, "[first]\nNAME=Al\nTime=00:00:09\nDate=today\n");
-  EXPECT_EQ(listbesttimes(ini)[0], "Al with 00:00:09 on today");
+  EXPECT_EQ(shown(ini)[0], "Al 00:00:09 today");
 }
 
 TEST_F(BestTimesTest, ClearKeepsNamesAndDates) {
   writeFile(path, table(kFull));
-  listbesttimes(ini);
+  shown(ini);
   clearbesttimes(ini);
   EXPECT_EQ(readFile(path), table({"99:99:99", "99:99:99", "99:99:99", "99:99:99", "99:99:99"}));
-  EXPECT_EQ(listbesttimes(ini), Texts{});
+  EXPECT_EQ(shown(ini), Texts{});
 }
 
 TEST_F(BestTimesTest, ClearOnAFileWithoutBestTimes) {
@@ -119,7 +130,7 @@ TEST_F(BestTimesTest, FirstFilingOnAFileWithoutBestTimes) {
   EXPECT_EQ(readFile(path),
             "[first]\nname=Al\ntime=00:01:30\ndate=2/1/25\n[second]\ntime=99:99:99\n"
             "[third]\ntime=99:99:99\n[fourth]\ntime=99:99:99\n[fifth]\ntime=99:99:99\n");
-  EXPECT_EQ(listbesttimes(ini), (Texts{"Al with 00:01:30 on 2/1/25", "", "", "", ""}));
+  EXPECT_EQ(shown(ini), (Texts{"Al 00:01:30 2/1/25", "", "", "", ""}));
 }
 
 TEST_F(BestTimesTest, FilingAtFirstDropsTheOldFifth) {
@@ -144,18 +155,17 @@ TEST_F(BestTimesTest, MovedRankWithoutANameLeavesTheNameBelow) {
   file.erase(file.find("name=N2\n"), 8);
   writeFile(path, file);
   EXPECT_EQ(savebesttime(ini, "00:01:30", "Al", "today"), 2);
-  EXPECT_EQ(listbesttimes(ini), (Texts{"N1 with 00:01:00 on D1", "Al with 00:01:30 on today",
-                                       "N3 with 00:02:00 on D2", "N3 with 00:03:00 on D3",
-                                       "N4 with 00:04:00 on D4"}));
+  EXPECT_EQ(shown(ini),
+            (Texts{"N1 00:01:00 D1", "Al 00:01:30 today", "N3 00:02:00 D2", "N3 00:03:00 D3", "N4 00:04:00 D4"}));
 }
 
 TEST_F(BestTimesTest, ListingThenFilingMovesTheDashesDown) {
-  listbesttimes(ini);
+  shown(ini);
   EXPECT_EQ(savebesttime(ini, "00:02:00", "Al", "today"), 1);
   Texts expected;
-  expected.fill("- with - on -");
-  expected[0] = "Al with 00:02:00 on today";
-  EXPECT_EQ(listbesttimes(ini), expected);
+  expected.fill("- - -");
+  expected[0] = "Al 00:02:00 today";
+  EXPECT_EQ(shown(ini), expected);
 }
 
 // Filing on a trelk.ini of mode 0444 replaced it, as the player may not; and the rank it gave
@@ -189,13 +199,13 @@ TEST_F(BestTimesTest, RegressionAFilingThatCouldNotBeWrittenRanksNothing) {
   EXPECT_EQ(savebesttime(ini, "00:00:30", "Al", "today"), 1);
 }
 
-// The "-" that a listing caches for a missing time reached the time comparison as if it were
+// The "-" that a reading of the table caches for a missing time reached the time comparison as if it were
 // a time.
 TEST_F(BestTimesTest, RegressionDashCachedByAListingRanksAsEmpty) {
   writeFile(path, "[First]\nname=Bo\ntime=00:01:00\ndate=D1\n");
-  listbesttimes(ini);
+  shown(ini);
   EXPECT_EQ(savebesttime(ini, "00:02:00", "Al", "today"), 2);
-  EXPECT_EQ(listbesttimes(ini)[1], "Al with 00:02:00 on today");
+  EXPECT_EQ(shown(ini)[1], "Al 00:02:00 today");
 }
 
 // A trelk.ini just under the read cap grew past it on a win: the game wrote a file it then read
@@ -215,8 +225,8 @@ TEST_P(NearTheCap, RegressionAWriteThatWouldPassTheCapIsRefusedAndTheFileKept) {
   writeFile(path, before);
   EXPECT_EQ(GetParam().act(ini), 0);
   EXPECT_TRUE(readFile(path) == before) << "the file changed";
-  EXPECT_EQ(listbesttimes(ini), (Texts{"N1 with 00:01:00 on D1", "N2 with 00:02:00 on D2", "N3 with 00:03:00 on D3",
-                                       "N4 with 00:04:00 on D4", "N5 with 00:05:00 on D5"}));
+  EXPECT_EQ(shown(ini),
+            (Texts{"N1 00:01:00 D1", "N2 00:02:00 D2", "N3 00:03:00 D3", "N4 00:04:00 D4", "N5 00:05:00 D5"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,16 +246,33 @@ INSTANTIATE_TEST_SUITE_P(
 // game had cached of the old one: every swapped-in best time was lost.
 TEST_F(BestTimesTest, RegressionAWinAfterTheFileWasReplacedFilesIntoTheNewTable) {
   writeFile(path, table(kFull));
-  ASSERT_EQ(listbesttimes(ini)[0], "N1 with 00:01:00 on D1");
+  ASSERT_EQ(shown(ini)[0], "N1 00:01:00 D1");
   std::string swapped = table({"00:00:10", "00:00:20", "00:00:30", "00:00:40", "00:00:50"});
   for (std::size_t at = 0; (at = swapped.find("=N", at)) != std::string::npos;) swapped[++at] = 'S';
   writeFile(dir / "swapped.ini", swapped);
   std::filesystem::rename(dir / "swapped.ini", path);
 
   EXPECT_EQ(savebesttime(ini, "00:00:15", "Al", "today"), 2);
-  EXPECT_EQ(listbesttimes(ini), (Texts{"S1 with 00:00:10 on D1", "Al with 00:00:15 on today",
-                                       "S2 with 00:00:20 on D2", "S3 with 00:00:30 on D3",
-                                       "S4 with 00:00:40 on D4"}));
+  EXPECT_EQ(shown(ini),
+            (Texts{"S1 00:00:10 D1", "Al 00:00:15 today", "S2 00:00:20 D2", "S3 00:00:30 D3", "S4 00:00:40 D4"}));
+}
+
+// Two copies filing at once: when the file changed between reading the table and replacing it,
+// the filing put the writes worked out from the old table onto the new one. The faster time
+// filed meanwhile was lost, and the slower one was reported as rank 1.
+TEST_F(BestTimesTest, RegressionAFilingRanksAgainstTheTableAsItIsWritten) {
+  writeFile(path, table(kFull));
+  IniMod other;
+  other.setinifile(path);
+  bool once = false;
+  ini.beforeReplace([&] {
+    if (!std::exchange(once, true)) {
+      EXPECT_EQ(savebesttime(other, "00:00:20", "Ot", "D0"), 1);
+    }
+  });
+  EXPECT_EQ(savebesttime(ini, "00:00:30", "Al", "today"), 2);
+  EXPECT_EQ(shown(ini),
+            (Texts{"Ot 00:00:20 D0", "Al 00:00:30 today", "N1 00:01:00 D1", "N2 00:02:00 D2", "N3 00:03:00 D3"}));
 }
 
 }  // namespace

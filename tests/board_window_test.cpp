@@ -88,31 +88,32 @@ TEST_F(BoardWindow, PicturesFollowTheLooksThroughSelectJumpAndUndo) {
   EXPECT_EQ(boardWindow()->hole(0)->picture(), &boardWindow()->markerPicture());
 }
 
-TEST_F(BoardWindow, PointersShowTheBoardBeforeTheClick) {
-  using P = Pointer;
-  struct Case {
-    const char* name;
-    std::vector<int> clicks;
-    std::vector<std::pair<int, P>> pointers;
-  } cases[] = {
-      {"after loading", {}, {{0, P::Default}, {1, P::Hand}, {14, P::Hand}}},
-      // A click refreshes the pointers after taking the markers away, so clicks alone never
-      // show the arrow tip; a move over the background does (below).
-      {"a selection", {2}, {{0, P::Default}, {2, P::Hand}}},
-      {"a click after a selection", {2, 5}, {{0, P::Default}, {2, P::Hand}, {5, P::Hand}}},
-      {"a jump", {2, 0}, {{0, P::Default}, {1, P::Hand}, {2, P::Hand}}},
-      {"a click after a jump", {2, 0, 14}, {{0, P::Hand}, {1, P::Default}, {2, P::Default}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    toBoard(0);
-    for (int hole : c.clicks) clickHole(hole);
-    for (auto [hole, pointer] : c.pointers) EXPECT_EQ(pointerOf(hole), pointer) << "hole " << hole;
-    app.reset();
-    flush();
-    makeApp();
-  }
+struct PointerCase {
+  const char* name;
+  std::vector<int> clicks;
+  std::vector<std::pair<int, BoardWindow::Pointer>> pointers;
+};
+void PrintTo(const PointerCase& c, std::ostream* out) { *out << c.name; }
+
+class BoardPointers : public BoardWindow, public testing::WithParamInterface<PointerCase> {};
+
+TEST_P(BoardPointers, ShowTheBoardBeforeTheClick) {
+  toBoard(0);
+  for (int hole : GetParam().clicks) clickHole(hole);
+  for (auto [hole, pointer] : GetParam().pointers) EXPECT_EQ(pointerOf(hole), pointer) << "hole " << hole;
 }
+
+using P = BoardWindow::Pointer;
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, BoardPointers,
+    testing::Values(PointerCase{"AfterLoading", {}, {{0, P::Default}, {1, P::Hand}, {14, P::Hand}}},
+                    // A click refreshes the pointers after taking the markers away, so clicks
+                    // alone never show the arrow tip; a move over the background does (below).
+                    PointerCase{"ASelection", {2}, {{0, P::Default}, {2, P::Hand}}},
+                    PointerCase{"AClickAfterASelection", {2, 5}, {{0, P::Default}, {2, P::Hand}, {5, P::Hand}}},
+                    PointerCase{"AJump", {2, 0}, {{0, P::Default}, {1, P::Hand}, {2, P::Hand}}},
+                    PointerCase{"AClickAfterAJump", {2, 0, 14}, {{0, P::Hand}, {1, P::Default}, {2, P::Default}}}),
+    rowName<PointerCase>);
 
 TEST_F(BoardWindow, BackgroundMoveRefreshesPointersAndUnlightsLabels) {
   toBoard(0);
@@ -216,43 +217,59 @@ TEST_F(BoardWindow, DragKeepsPaceWithThePointer) {
   EXPECT_EQ(boardWindow()->pos(), start + QPoint(40, 25));
 }
 
-TEST_F(BoardWindow, PressOnAControlStartsNoDrag) {
+// A press on the undo label, a hole box or the move list.
+class PressOnAControl : public BoardWindow, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PressOnAControl, StartsNoDrag) {
   toBoard(0);
   const QPoint start = boardWindow()->pos();
-  for (const char* name : {"Label12", "peg(3)", "List1"}) {
-    SCOPED_TRACE(name);
-    QWidget* control = child(boardWindow(), name);
-    QTest::mousePress(control, Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::mouseMove(boardWindow(), background() + QPoint(30, 30));
-    EXPECT_EQ(boardWindow()->pos(), start);
-  }
+  QWidget* control = child(boardWindow(), GetParam());
+  ASSERT_NE(control, nullptr);
+  QTest::mousePress(control, Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseMove(boardWindow(), background() + QPoint(30, 30));
+  EXPECT_EQ(boardWindow()->pos(), start);
 }
 
-TEST_F(BoardWindow, EachCuePlaysItsSoundAndNoneWithSoundsOff) {
-  struct Case {
-    std::vector<int> clicks;
-    bool undo;
-    Events plays;
-  } cases[] = {
-      {{2}, false, {"play select"}},
-      {{2, 0}, false, {"play select", "play jump"}},
-      {{2, 0}, true, {"play select", "play jump", "play undo"}},
-      {{2, 0, 3, 1}, false, {"play select", "play jump", "play select", "play blocked"}},
-  };
-  for (bool soundsOn : {true, false}) {
-    for (const Case& c : cases) {
-      toBoard(0);
-      app->settings().sounds = soundsOn;
-      for (int hole : c.clicks) clickHole(hole);
-      if (c.undo) clickLabel(boardWindow(), "Label12");
-      EXPECT_EQ(sounds.events, soundsOn ? c.plays : Events{});
-      app.reset();
-      flush();
-      makeApp();
-    }
-  }
+INSTANTIATE_TEST_SUITE_P(Controls, PressOnAControl, testing::Values("Label12", "peg(3)", "List1"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name;
+                           for (const char* c = info.param; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
+
+struct CueCase {
+  const char* name;
+  std::vector<int> clicks;
+  bool undo;
+  Events plays;
+};
+void PrintTo(const CueCase& c, std::ostream* out) { *out << c.name; }
+
+// Each row with sounds on, and again with sounds off.
+class Cues : public BoardWindow, public testing::WithParamInterface<std::tuple<CueCase, bool>> {};
+
+TEST_P(Cues, EachPlaysItsSoundAndNoneWithSoundsOff) {
+  const auto& [c, soundsOn] = GetParam();
+  toBoard(0);
+  app->settings().sounds = soundsOn;
+  for (int hole : c.clicks) clickHole(hole);
+  if (c.undo) clickLabel(boardWindow(), "Label12");
+  EXPECT_EQ(sounds.events, soundsOn ? c.plays : Events{});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Plays, Cues,
+    testing::Combine(testing::Values(CueCase{"Select", {2}, false, {"play select"}},
+                                     CueCase{"Jump", {2, 0}, false, {"play select", "play jump"}},
+                                     CueCase{"Undo", {2, 0}, true, {"play select", "play jump", "play undo"}},
+                                     CueCase{"Blocked", {2, 0, 3, 1}, false,
+                                             {"play select", "play jump", "play select", "play blocked"}}),
+                     testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<CueCase, bool>>& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "SoundsOn" : "SoundsOff");
+    });
 
 TEST_F(BoardWindow, MoveListIsTheTranscriptWithTheNewestLineSelected) {
   toBoard(0);
@@ -294,49 +311,56 @@ TEST_F(BoardWindow, AJumpPaintsItsHolesBeforeItsCueAndItsLine) {
 
 // The selected line follows the newest one; an ended game shows its first, and a picked line
 // leads the next.
-TEST_F(BoardWindow, MoveListSelectionFollowsNewLinesTheEndAndAPick) {
-  struct Case {
-    const char* name;
-    std::function<void(BoardWindow&)> play;
-    int lines;
-    int selected;
-  } cases[] = {
-      {"a jump", [](BoardWindow& t) { t.clickHole(2); t.clickHole(0); }, 1, 0},
-      {"a stuck end, declined, then an undo: the second line",
-       [](BoardWindow& t) {
-         t.setPosition(board("oo............o"));
-         t.clickHole(0);
-         t.clickHole(2);
-         t.clickLabel(t.app->busted(), "Label5");
-         t.clickLabel(t.boardWindow(), "Label12");
-       },
-       2, 1},
-      {"three jumps, the first line picked, a jump",
-       [](BoardWindow& t) {
-         for (auto [from, to] : {std::pair{2, 0}, {11, 2}, {9, 11}}) {
-           t.clickHole(from);
-           t.clickHole(to);
-         }
-         auto* list = child<QListWidget>(t.boardWindow(), "List1");
-         click(list->viewport(), list->visualItemRect(list->item(0)).center());
-         t.clickHole(0);
-         t.clickHole(9);
-       },
-       4, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    toBoard(0);
-    c.play(*this);
-    auto* list = child<QListWidget>(boardWindow(), "List1");
-    ASSERT_EQ(list->count(), c.lines);
-    ASSERT_EQ(list->selectedItems().size(), 1);
-    EXPECT_EQ(list->row(list->selectedItems()[0]), c.selected);
-    app.reset();
-    flush();
-    makeApp();
-  }
+struct SelectionCase {
+  const char* name;
+  std::function<void(BoardWindow&)> play;
+  int lines;
+  int selected;
+};
+void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.name; }
+
+class MoveListSelection : public BoardWindow, public testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(MoveListSelection, FollowsNewLinesTheEndAndAPick) {
+  toBoard(0);
+  GetParam().play(*this);
+  auto* list = child<QListWidget>(boardWindow(), "List1");
+  ASSERT_EQ(list->count(), GetParam().lines);
+  ASSERT_EQ(list->selectedItems().size(), 1);
+  EXPECT_EQ(list->row(list->selectedItems()[0]), GetParam().selected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Plays, MoveListSelection,
+    testing::Values(SelectionCase{"AJump",
+                                  [](BoardWindow& t) {
+                                    t.clickHole(2);
+                                    t.clickHole(0);
+                                  },
+                                  1, 0},
+                    // The second line.
+                    SelectionCase{"AStuckEndDeclinedThenAnUndo",
+                                  [](BoardWindow& t) {
+                                    t.setPosition(board("oo............o"));
+                                    t.clickHole(0);
+                                    t.clickHole(2);
+                                    t.clickLabel(t.app->busted(), "Label5");
+                                    t.clickLabel(t.boardWindow(), "Label12");
+                                  },
+                                  2, 1},
+                    SelectionCase{"ThreeJumpsTheFirstLinePickedAJump",
+                                  [](BoardWindow& t) {
+                                    for (auto [from, to] : {std::pair{2, 0}, {11, 2}, {9, 11}}) {
+                                      t.clickHole(from);
+                                      t.clickHole(to);
+                                    }
+                                    auto* list = t.child<QListWidget>(t.boardWindow(), "List1");
+                                    t.click(list->viewport(), list->visualItemRect(list->item(0)).center());
+                                    t.clickHole(0);
+                                    t.clickHole(9);
+                                  },
+                                  4, 1}),
+    rowName<SelectionCase>);
 
 // With `indicators` off a selection shows no markers and no arrow tip, yet its landings take
 // the jump; a hint's landing is marked all the same.
@@ -367,73 +391,79 @@ TEST_F(BoardWindow, IndicatorsOffHideTheMarkersButNotTheHintsNorTheJumps) {
 // show; a stuck board shows its offer, writes the log and is disabled after the same. Nothing of
 // the board window runs once it is unloaded (the ASan build runs this too).
 // The ending click wrote moves.txt, two fsyncs, before the board had drawn a hole of it.
-TEST_F(BoardWindow, AnEndingClickDrawsItsStepThenTheFlowMovesOn) {
-  struct Case {
-    const char* name;
-    const char* position;
-    Events order;
-  } cases[] = {
-      {"won", "oo.............",
-       {"paint", "play jump", "line", "selected 0", "log Puzzle1=Peg 1 to hole 3, ", "main hidden", "filed",
-        "hiscore shown"}},
-      {"stuck", "oo............o",
-       {"paint", "play jump", "line", "selected 0", "busted shown", "log Puzzle1=Peg 1 to hole 3, ",
-        "main disabled"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    toBoard(0);
-    tick(4);
-    setPosition(board(c.position));
-    clickHole(0);
-    // The log's writes, on to the file; the time counts as filed from the first event that
-    // finds trelk.ini changed.
-    struct Watch : QObject, MoveLog {
-      Events& events;
-      MoveLog& file;
-      std::filesystem::path ini;
-      std::string before;
-      Watch(Events& e, MoveLog& f, std::filesystem::path i) : events(e), file(f), ini(std::move(i)), before(readFile(ini)) {}
-      void note(const std::string& what) {
-        if (std::find(events.begin(), events.end(), "filed") == events.end() && readFile(ini) != before)
-          events.push_back("filed");
-        events.push_back(what);
-      }
-      void writeMoves(const std::string& key, const std::string& value) override {
-        note("log " + key + "=" + value);
-        file.writeMoves(key, value);
-      }
-      bool eventFilter(QObject* object, QEvent* event) override {
-        const QString name = object->objectName();
-        if (event->type() == QEvent::Show && name == QLatin1String("hiscore")) note("hiscore shown");
-        if (event->type() == QEvent::Paint && name.startsWith(QLatin1String("peg(")) &&
-            (events.empty() || events.back() != "paint"))
-          events.push_back("paint");
-        if (event->type() == QEvent::Hide && name == QLatin1String("main")) events.push_back("main hidden");
-        if (event->type() == QEvent::Show && name == QLatin1String("busted")) events.push_back("busted shown");
-        if (event->type() == QEvent::EnabledChange && name == QLatin1String("main") &&
-            !static_cast<QWidget*>(object)->isEnabled())
-          events.push_back("main disabled");
-        return false;
-      }
-    } watch(sounds.events, profile->moveLog(), dir / "trelk.ini");
-    app->game().setMoveLog(&watch);
-    auto* list = child<QListWidget>(boardWindow(), "List1");
-    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &watch, [this] { sounds.events.push_back("line"); });
-    QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, &watch,
-                     [this, list] { sounds.events.push_back("selected " + std::to_string(list->currentRow() < 0 ? list->row(list->selectedItems().value(0)) : list->currentRow())); });
-    qApp->installEventFilter(&watch);
-    sounds.events.clear();
-    QTest::mouseClick(boardWindow()->hole(2), Qt::LeftButton);
-    flush();
-    qApp->removeEventFilter(&watch);
-    ASSERT_GE(sounds.events.size(), c.order.size()) << testing::PrintToString(sounds.events);
-    EXPECT_EQ(Events(sounds.events.begin(), sounds.events.begin() + static_cast<long>(c.order.size())), c.order);
-    app.reset();
-    flush();
-    makeApp();
-  }
+struct EndingCase {
+  const char* name;
+  const char* position;
+  Events order;
+};
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+class AnEndingClick : public BoardWindow, public testing::WithParamInterface<EndingCase> {};
+
+TEST_P(AnEndingClick, DrawsItsStepThenTheFlowMovesOn) {
+  const EndingCase& c = GetParam();
+  toBoard(0);
+  tick(4);
+  setPosition(board(c.position));
+  clickHole(0);
+  // The log's writes, on to the file; the time counts as filed from the first event that finds
+  // trelk.ini changed.
+  struct Watch : QObject, MoveLog {
+    Events& events;
+    MoveLog& file;
+    std::filesystem::path ini;
+    std::string before;
+    Watch(Events& e, MoveLog& f, std::filesystem::path i) : events(e), file(f), ini(std::move(i)), before(readFile(ini)) {}
+    void note(const std::string& what) {
+      if (std::find(events.begin(), events.end(), "filed") == events.end() && readFile(ini) != before)
+        events.push_back("filed");
+      events.push_back(what);
+    }
+    void writeMoves(const std::string& key, const std::string& value) override {
+      note("log " + key + "=" + value);
+      file.writeMoves(key, value);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+      const QString name = object->objectName();
+      if (event->type() == QEvent::Show && name == QLatin1String("hiscore")) note("hiscore shown");
+      if (event->type() == QEvent::Paint && name.startsWith(QLatin1String("peg(")) &&
+          (events.empty() || events.back() != "paint"))
+        events.push_back("paint");
+      if (event->type() == QEvent::Hide && name == QLatin1String("main")) events.push_back("main hidden");
+      if (event->type() == QEvent::Show && name == QLatin1String("busted")) events.push_back("busted shown");
+      if (event->type() == QEvent::EnabledChange && name == QLatin1String("main") &&
+          !static_cast<QWidget*>(object)->isEnabled())
+        events.push_back("main disabled");
+      return false;
+    }
+  } watch(sounds.events, profile->moveLog(), dir / "trelk.ini");
+  app->game().setMoveLog(&watch);
+  auto* list = child<QListWidget>(boardWindow(), "List1");
+  QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &watch, [this] { sounds.events.push_back("line"); });
+  QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, &watch,
+                   [this, list] { sounds.events.push_back("selected " + std::to_string(list->currentRow() < 0 ? list->row(list->selectedItems().value(0)) : list->currentRow())); });
+  qApp->installEventFilter(&watch);
+  sounds.events.clear();
+  QTest::mouseClick(boardWindow()->hole(2), Qt::LeftButton);
+  flush();
+  qApp->removeEventFilter(&watch);
+  ASSERT_GE(sounds.events.size(), c.order.size()) << testing::PrintToString(sounds.events);
+  EXPECT_EQ(Events(sounds.events.begin(), sounds.events.begin() + static_cast<long>(c.order.size())), c.order);
+  // The app goes before the watch it logs through.
+  app.reset();
+  flush();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, AnEndingClick,
+    testing::Values(
+        EndingCase{"Won", "oo.............",
+                   {"paint", "play jump", "line", "selected 0", "log Puzzle1=Peg 1 to hole 3, ", "main hidden", "filed",
+                    "hiscore shown"}},
+        EndingCase{"Stuck", "oo............o",
+                   {"paint", "play jump", "line", "selected 0", "busted shown", "log Puzzle1=Peg 1 to hole 3, ",
+                    "main disabled"}}),
+    rowName<EndingCase>);
 
 TEST_F(BoardWindow, MinimiseSpotHasItsTooltipAndTheClockSpotLiesOnGreen) {
   toBoard(0);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The catalogue's look-ups, and CMake's reading of it: the lists CMake took from catalogue.h at
-// configure time (catalogue/catalogue.cmake) come in here as TRELK_CMAKE_* and must be the
+// The catalogue's look-ups, and CMake's reading of it: the lists CMake took from catalogue.json
+// at configure time (catalogue/catalogue.cmake) come in here as TRELK_CMAKE_* and must be the
 // header's own, or the build would paint, embed and install other files than the game reads.
 #include "catalogue/catalogue.h"
 
@@ -23,6 +23,13 @@ TEST(Catalogue, CMakeReadsTheHeadersNames) {
   EXPECT_EQ(TRELK_CMAKE_WAVE_FILES, joined(kCues, &CueWave::file));
   EXPECT_EQ(TRELK_CMAKE_PEG_COLOURS, joined(kPegColours, &PegColour::name));
   EXPECT_STREQ(TRELK_CMAKE_PROGRAM_ID, kProgramId);
+  EXPECT_STREQ(TRELK_CMAKE_SOUND_LIBRARY, kSoundLibrary);
+}
+
+TEST(Catalogue, TheHelpOfALanguageIsItsOwnFileAndEnglishsIsTheHelp) {
+  EXPECT_EQ(helpFile("de"), "help_de.rtf");
+  EXPECT_EQ(helpFile("fil"), "help_fil.rtf");
+  EXPECT_EQ(helpFile("en"), kHelpFile);
 }
 
 TEST(Catalogue, NamesAndFilesAreEachTheirOwn) {

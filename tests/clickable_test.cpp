@@ -48,7 +48,7 @@ class ClickableControl : public testing::TestWithParam<Case> {
       }
       case Kind::Label: {
         ActionLabel* label =
-            addActionLabel(window_.get(), {"label", "restart", {3000, 3000, 900, 300}, 12, true, kWhite});
+            addActionLabel(window_.get(), {"label", "restart", {{3000, 3000, 900, 300}, 12}, true, kWhite});
         QObject::connect(label, &ActionLabel::clicked, [this] { ++clicks_; });
         control_ = label;
         break;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "layout/windows.h"
 #include "tests/gui_fixture.h"
 #include "ui/platform/language.h"
 #include "ui/widgets/twips.h"
@@ -152,11 +153,11 @@ class Fit : public GuiTest, public testing::WithParamInterface<Language> {
   std::unique_ptr<QTranslator> translator_;
 };
 
-// The fit is measured with the font the game draws with; "Arial" must come out as a metric
-// twin of it (Liberation Sans), or the measure is not the player's.
-TEST_P(Fit, TheWindowsFontIsArialsMetricTwin) {
-  const QFontInfo info(arial(9.75, true));
-  EXPECT_TRUE(info.family() == "Arial" || info.family() == "Liberation Sans") << info.family().toStdString();
+// The fit is measured with the font the game draws with: the layout's face itself, not a
+// stand-in the system picked, or the measure is not the player's.
+TEST_P(Fit, TheWindowsFontIsTheLayoutsFace) {
+  const QFontInfo info(labelFont(layout::kTextPoints, true));
+  EXPECT_EQ(info.family(), QString::fromLatin1(layout::kFontFamily));
 }
 
 TEST_P(Fit, EveryLabelOfEveryWindowFitsItsBox) {
@@ -259,6 +260,7 @@ TEST_P(Fit, TheMoveListsLinesFitBesideItsScrollBar) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, Fit,
                          testing::Values(Language{"en", ""}, Language{"de", ""}, Language{"fr", ""}, Language{"es", ""},
+                                         Language{"it", ""}, Language{"pt_BR", ""}, Language{"nl", ""}, Language{"pl", ""},
                                          Language{"pseudo", TRELK_PSEUDO_QM, false}),
                          [](const testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 

@@ -538,6 +538,25 @@ INSTANTIATE_TEST_SUITE_P(Typing, LongName,
                                                      "Alexandri"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A stored name of more than 32,767 characters was cut there, silently, by the name box's own
+// limit, and stored so. The game keeps names of up to kMaxNameChars, and the box says how many
+// typed characters it takes.
+TEST_F(GuiTest, RegressionANameIsCutByTheGamesOwnLimitWhichTheBoxSays) {
+  writeFile(dir / "trelk.ini", "[Player]\nname=" + std::string(40000, 'a') + "\n");
+  app->start();
+  app->splashDone();
+  flush();
+  auto* text1 = child<QLineEdit>(app->nameme(), "Text1");
+  ASSERT_NE(text1, nullptr);
+  EXPECT_EQ(text1->maxLength(), static_cast<int>(kMaxNameChars));
+  EXPECT_EQ(text1->text(), QString(static_cast<int>(kMaxNameChars), u'a'));
+  EXPECT_TRUE(text1->toolTip().contains(QString::number(Nameme::kTypedLength))) << text1->toolTip().toStdString();
+  EXPECT_EQ(text1->accessibleDescription(), text1->toolTip());
+  QTest::keyClick(text1, Qt::Key_Return);
+  flush();
+  EXPECT_EQ(app->settings().playername, std::string(kMaxNameChars, 'a'));
+}
+
 TEST_F(GuiTest, ALongNameIsShownWholeWhenRenaming) {
   writeFile(dir / "trelk.ini", "[Player]\nname=Alexandria\n");
   toBoard(3, "Alexandria");

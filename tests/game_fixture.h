@@ -48,7 +48,6 @@ inline std::string brokenInvariant(const Game& game, const Holes& start) {
     if (!isLegal(j, replay)) return "history move " + std::to_string(m) + " is not legal on replay";
     replay[j.from] = replay[j.over] = false;
     replay[j.to] = true;
-    if (history.movelist[m] != moveText(j)) return "history text " + std::to_string(m) + " does not match its jump";
   }
   if (replay != play.holes) return "history replays to " + text(replay) + ", board is " + text(play.holes);
   return "";

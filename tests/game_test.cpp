@@ -230,7 +230,7 @@ TEST_F(GameTest, UndoReportsInOrderAndRestoresTheBoard) {
   EXPECT_EQ(looks(), ".oooooooooooooo");
   EXPECT_EQ(game.play().pegcount, 14);
   EXPECT_EQ(game.history().movecount, 0);
-  EXPECT_EQ(game.history().movelist[0], "Peg 3 to hole 1");  // kept until overwritten
+  EXPECT_EQ(moveText(game.history().jumps[0]), "Peg 3 to hole 1");  // kept until overwritten
 }
 
 TEST_F(GameTest, EachOfThe36JumpsIsTakenBackExactly) {
@@ -254,7 +254,7 @@ TEST_F(GameTest, JumpUndoJumpKeepsOneLiveMoveAndAThreeLineTranscript) {
   jump(9, 0);
   EXPECT_EQ(lines(), (std::vector<std::string>{"Peg 3 to hole 1", "undone", "Peg 10 to hole 1"}));
   EXPECT_EQ(game.history().movecount, 1);
-  EXPECT_EQ(game.history().movelist[0], "Peg 10 to hole 1");
+  EXPECT_EQ(moveText(game.history().jumps[0]), "Peg 10 to hole 1");
 }
 
 TEST_F(GameTest, SecondUndoWithoutAClickDoesNothing) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "tests/row_name.h"
 #include "tests/temp_dir.h"
 #include "ui/about.h"
 #include "ui/app.h"
@@ -41,8 +42,8 @@ class FakeMixer : public WaveMixer {
  public:
   explicit FakeMixer(Recorded& log) : log_(log) {}
   // Logged by the cue's name in the catalogue: "load select sound1.wav", "play select".
-  void load(catalogue::Cue cue, const QString& path) override {
-    log_.events.push_back("load " + nameOf(cue) + " " + QFileInfo(path).fileName().toStdString());
+  void load(catalogue::Cue cue, const std::filesystem::path& path) override {
+    log_.events.push_back("load " + nameOf(cue) + " " + path.filename().string());
   }
   void play(catalogue::Cue cue) override { log_.events.push_back("play " + nameOf(cue)); }
   static std::string nameOf(catalogue::Cue cue) {
@@ -75,7 +76,8 @@ class GuiTest : public testing::Test {
     flush();
     profile = std::make_unique<PlayerProfile>(dir.path(), dir.path());
     Environment env;
-    env.programDir = QString::fromStdString(dir.path().string());
+    env.dataDir = dir.path();
+    env.libraryDir = dir.path();
     env.timeOfDay = [this] { return now; };
     env.today = [] { return QStringLiteral("13/12/2026"); };
     env.makeMixer = [this] { return std::make_unique<FakeMixer>(sounds); };
@@ -90,8 +92,9 @@ class GuiTest : public testing::Test {
     QCoreApplication::processEvents();
   }
 
-  // Waits, handling events, until `done` holds or `ms` pass; returns whether it held.
-  static bool waitFor(const std::function<bool()>& done, int ms = 2000) {
+  // Waits, handling events, until `done` holds or `ms` pass; returns whether it held. The limit
+  // only ends a wait that would hang: it is far beyond what a loaded machine needs.
+  static bool waitFor(const std::function<bool()>& done, int ms = 60000) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {

@@ -59,35 +59,35 @@ TEST_F(HintWindow, HKeySelectsThePegMarksItsLandingAndChargesTenSeconds) {
   EXPECT_EQ(child<QListWidget>(boardWindow(), "List1")->item(0)->text(), "Peg 3 to hole 1");
 }
 
-TEST_F(HintWindow, HKeyDoesNothingDuringTheCountdownOrWhileTheBoardIsDisabled) {
-  struct Case {
-    const char* name;
-    bool countdownOver;
-    const char* label;  // clicked before the key, or null
-  } cases[] = {
-      {"during the countdown", false, nullptr},
-      {"help is up", true, "Label3"},
-      {"quit is asked", true, "Label2"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    toBoard(0);
-    if (c.countdownOver) countdown();
-    if (c.label) clickLabel(boardWindow(), c.label);
-    const QString clock = clockText();
-    const int starttime = app->game().clock().starttime;
-    QTest::keyClick(boardWindow(), Qt::Key_H);
-    boardWindow()->hint();
-    EXPECT_EQ(app->game().play().selected, kNoHole);
-    EXPECT_EQ(boardWindow()->hole(2)->picture(), &boardWindow()->pegPicture());
-    EXPECT_EQ(clockText(), clock);
-    EXPECT_EQ(app->game().clock().starttime, starttime);
-    EXPECT_TRUE(sounds.events.empty());
-    app.reset();
-    flush();
-    makeApp();
-  }
+struct IgnoredCase {
+  const char* name;
+  bool countdownOver;
+  const char* label;  // clicked before the key, or null
+};
+void PrintTo(const IgnoredCase& c, std::ostream* out) { *out << c.name; }
+
+class HKeyIgnored : public HintWindow, public testing::WithParamInterface<IgnoredCase> {};
+
+TEST_P(HKeyIgnored, DoesNothingDuringTheCountdownOrWhileTheBoardIsDisabled) {
+  toBoard(0);
+  if (GetParam().countdownOver) countdown();
+  if (GetParam().label) clickLabel(boardWindow(), GetParam().label);
+  const QString clock = clockText();
+  const int starttime = app->game().clock().starttime;
+  QTest::keyClick(boardWindow(), Qt::Key_H);
+  boardWindow()->hint();
+  EXPECT_EQ(app->game().play().selected, kNoHole);
+  EXPECT_EQ(boardWindow()->hole(2)->picture(), &boardWindow()->pegPicture());
+  EXPECT_EQ(clockText(), clock);
+  EXPECT_EQ(app->game().clock().starttime, starttime);
+  EXPECT_TRUE(sounds.events.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, HKeyIgnored,
+                         testing::Values(IgnoredCase{"DuringTheCountdown", false, nullptr},
+                                         IgnoredCase{"HelpIsUp", true, "Label3"},
+                                         IgnoredCase{"QuitIsAsked", true, "Label2"}),
+                         rowName<IgnoredCase>);
 
 TEST_F(HintWindow, OnALostBoardTheMessageSaysSoAndNothingIsCharged) {
   toBoard(1);
@@ -162,40 +162,43 @@ TEST_F(HintWindow, ItemsAreGreyedWhereTheirLabelWouldDoNothing) {
   }
 }
 
-TEST_F(HintWindow, EachItemRunsTheHandlerOfItsLabelOrKey) {
-  struct Case {
-    const char* item;
-    Strings windows;  // visible afterwards
-    bool boardEnabled;
-    std::function<void(App&)> check;
-  } cases[] = {
-      {"hintAction", {"main"}, true, [](App& a) { EXPECT_EQ(a.game().play().looks[2], HoleLook::Target); }},
-      {"undoAction", {"main"}, true, [](App& a) { EXPECT_EQ(a.game().history().movecount, 0); }},
-      {"restartAction", {"main"}, true, [](App& a) { EXPECT_TRUE(a.game().moveList().lines.empty()); }},
-      {"bestTimesAction", {"hiscore"}, true, [](App&) {}},
-      {"optionsAction", {"options"}, true, [](App&) {}},
-      // No help.rtf in the test's folder: the missing-help box comes first.
-      {"helpAction", {"main", "nohelp"}, false, [](App&) {}},
-      {"exitAction", {"main", "message"}, false, [](App&) {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.item);
-    toBoard(0);
-    countdown();
-    clickHole(2);
-    clickHole(0);  // a jump to undo; the hint is then Peg 5 to hole 3
-    QMenu* menu = openMenu();
-    ASSERT_NE(menu, nullptr);
-    clickItem(menu, c.item);
-    EXPECT_EQ(boardWindow()->findChild<QMenu*>("boardMenu"), nullptr) << "the menu closes and goes";
-    EXPECT_EQ(visibleWindows(), c.windows);
-    EXPECT_EQ(boardWindow()->isEnabled(), c.boardEnabled);
-    c.check(*app);
-    app.reset();
-    flush();
-    makeApp();
-  }
+struct ItemCase {
+  const char* name;  // the item's
+  Strings windows;   // visible afterwards
+  bool boardEnabled;
+  std::function<void(App&)> check;
+};
+void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.name; }
+
+class MenuItem : public HintWindow, public testing::WithParamInterface<ItemCase> {};
+
+TEST_P(MenuItem, RunsTheHandlerOfItsLabelOrKey) {
+  const ItemCase& c = GetParam();
+  toBoard(0);
+  countdown();
+  clickHole(2);
+  clickHole(0);  // a jump to undo; the hint is then Peg 5 to hole 3
+  QMenu* menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  clickItem(menu, c.name);
+  EXPECT_EQ(boardWindow()->findChild<QMenu*>("boardMenu"), nullptr) << "the menu closes and goes";
+  EXPECT_EQ(visibleWindows(), c.windows);
+  EXPECT_EQ(boardWindow()->isEnabled(), c.boardEnabled);
+  c.check(*app);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, MenuItem,
+    testing::Values(
+        ItemCase{"hintAction", {"main"}, true, [](App& a) { EXPECT_EQ(a.game().play().looks[2], HoleLook::Target); }},
+        ItemCase{"undoAction", {"main"}, true, [](App& a) { EXPECT_EQ(a.game().history().movecount, 0); }},
+        ItemCase{"restartAction", {"main"}, true, [](App& a) { EXPECT_TRUE(a.game().moveList().lines.empty()); }},
+        ItemCase{"bestTimesAction", {"hiscore"}, true, [](App&) {}},
+        ItemCase{"optionsAction", {"options"}, true, [](App&) {}},
+        // No help.rtf in the test's folder: the missing-help box comes first.
+        ItemCase{"helpAction", {"main", "nohelp"}, false, [](App&) {}},
+        ItemCase{"exitAction", {"main", "message"}, false, [](App&) {}}),
+    rowName<ItemCase>);
 
 TEST_F(HintWindow, ARightPressThatOpensTheMenuStartsNoDrag) {
   toBoard(0);

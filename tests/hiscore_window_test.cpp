@@ -70,54 +70,68 @@ class HiscoreWindow : public GuiTest {
 
 // With a read-only trelk.ini or a full disk, Clear showed an empty table while the file kept
 // its times, and said nothing: they came back when the window opened again.
-TEST_F(HiscoreWindow, RegressionClearShowsWhatTheFileHoldsAndSaysOnceWhenItCouldNotWrite) {
-  struct Case {
-    const char* name;
-    bool readOnly;
-    bool diskFull;
-    Texts after;      // the window after two clicks on Clear
-    int complaints;   // lines on stderr that say the times were not cleared
-  } const cases[] = {
-      {"writable", false, false, Texts(5), 0},
-      {"readOnly", true, false, kShown, 1},
-      {"diskFull", false, true, kShown, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    app.reset();
-    flush();
-    fs::remove(dir / "trelk.ini");
-    writeFile(dir / "trelk.ini", "[Player]\nname=Ann\n" + kTable);
-    makeApp();
-    toBoard(3);
-    clickLabel(boardWindow(), "Label7");
-    ASSERT_NE(app->hiscore(), nullptr);
-    EXPECT_EQ(shown(), kShown);
-    const std::string before = readFile(dir / "trelk.ini");
-    if (c.readOnly) fs::permissions(dir / "trelk.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+struct ClearCase {
+  const char* name;
+  bool readOnly;
+  bool diskFull;
+  Texts after;      // the window after two clicks on Clear
+  int complaints;   // lines on stderr that say the times were not cleared
+};
+void PrintTo(const ClearCase& c, std::ostream* out) { *out << c.name; }
 
-    StderrCapture capture;
-    {
-      std::optional<FileSizeLimit> full;
-      if (c.diskFull) full.emplace(8);
-      clickLabel(app->hiscore(), "Label15");
-      clickLabel(app->hiscore(), "Label15");
-    }
-    const std::string said = capture.said();
-    EXPECT_EQ(shown(), c.after);
-    int complaints = 0;
-    for (std::size_t at = 0; (at = said.find("best times were not cleared", at)) != std::string::npos; ++at) ++complaints;
-    EXPECT_EQ(complaints, c.complaints) << said;
-    if (c.complaints > 0) {
-      EXPECT_EQ(readFile(dir / "trelk.ini"), before);
-    }
+class HiscoreClear : public HiscoreWindow, public testing::WithParamInterface<ClearCase> {};
 
-    // Opened again, the window shows the same table.
-    clickLabel(app->hiscore(), "Label14");
-    clickLabel(boardWindow(), "Label7");
-    EXPECT_EQ(shown(), c.after);
-    fs::permissions(dir / "trelk.ini", fs::perms::owner_read | fs::perms::owner_write);
+TEST_P(HiscoreClear, RegressionClearShowsWhatTheFileHoldsAndSaysOnceWhenItCouldNotWrite) {
+  const ClearCase& c = GetParam();
+  writeFile(dir / "trelk.ini", "[Player]\nname=Ann\n" + kTable);
+  toBoard(3);
+  clickLabel(boardWindow(), "Label7");
+  ASSERT_NE(app->hiscore(), nullptr);
+  EXPECT_EQ(shown(), kShown);
+  const std::string before = readFile(dir / "trelk.ini");
+  if (c.readOnly) fs::permissions(dir / "trelk.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  StderrCapture capture;
+  {
+    std::optional<FileSizeLimit> full;
+    if (c.diskFull) full.emplace(8);
+    clickLabel(app->hiscore(), "Label15");
+    clickLabel(app->hiscore(), "Label15");
   }
+  const std::string said = capture.said();
+  EXPECT_EQ(shown(), c.after);
+  int complaints = 0;
+  for (std::size_t at = 0; (at = said.find("best times were not cleared", at)) != std::string::npos; ++at) ++complaints;
+  EXPECT_EQ(complaints, c.complaints) << said;
+  if (c.complaints > 0) {
+    EXPECT_EQ(readFile(dir / "trelk.ini"), before);
+  }
+
+  // Opened again, the window shows the same table.
+  clickLabel(app->hiscore(), "Label14");
+  clickLabel(boardWindow(), "Label7");
+  EXPECT_EQ(shown(), c.after);
+  fs::permissions(dir / "trelk.ini", fs::perms::owner_read | fs::perms::owner_write);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HiscoreClear,
+                         testing::Values(ClearCase{"Writable", false, false, Texts(5), 0},
+                                         ClearCase{"ReadOnly", true, false, kShown, 1},
+                                         ClearCase{"DiskFull", false, true, kShown, 1}),
+                         rowName<ClearCase>);
+
+// A rank name of 1 MiB took 11 s to show, 15 MiB 78 s: the window fits each label's text by
+// measuring it at up to 16 sizes. What reaches the labels is a name, time and date of at most
+// kMaxNameChars characters each.
+TEST_F(HiscoreWindow, RegressionAHugeRankReachesTheLabelCut) {
+  const std::string huge(std::size_t{1} << 20, 'n');
+  writeFile(dir / "trelk.ini", "[First]\nname=" + huge + "\ntime=00:01:00\ndate=" + huge + "\n");
+  toBoard(3);
+  clickLabel(boardWindow(), "Label7");
+  ASSERT_NE(app->hiscore(), nullptr);
+  const QString text = child<QLabel>(app->hiscore(), "first")->text();
+  EXPECT_LE(static_cast<std::size_t>(text.size()), 2 * kMaxNameChars + 40) << "bounded, whatever the file holds";
+  EXPECT_TRUE(text.startsWith(QString(static_cast<int>(kMaxNameChars), u'n') + " with 00:01:00")) << text.left(80).toStdString();
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tests/temp_dir.h"
@@ -37,13 +40,15 @@ const std::map<std::string, Arrows> kArrows = {
     {"store", {{"formats", "catalogue"}}},
     {"game", {{"rules", "store"}}},
     {"besttimes", {{"store"}}},
+    // How words are lettered onto pictures: Qt's GUI, and nothing of the game's.
+    {"lettering", {{}, true}},
     // The painter runs at build time, before the game exists: the game's facts, never its windows.
-    {"assets/painter", {{"layout", "formats", "catalogue"}, true}},
+    {"assets/painter", {{"layout", "lettering", "formats", "catalogue"}, true}},
     // The painted art, as the windows load it.
     {"assets", {{"catalogue"}, true}},
     // The ui's rooms: what the system gives, the pieces windows are built of, the windows and App.
     {"ui/platform", {{"store", "layout", "formats", "catalogue"}, true}},
-    {"ui/widgets", {{"ui/platform", "store", "layout", "formats", "catalogue"}, true}},
+    {"ui/widgets", {{"ui/platform", "store", "layout", "lettering", "formats", "catalogue"}, true}},
     {"ui", {{"ui/widgets", "ui/platform", "rules", "game", "store", "besttimes", "layout", "formats", "catalogue", "assets"},
             true}},
     // Benchmarks measure the game from outside, as its tests do.
@@ -60,9 +65,29 @@ std::string folderOf(const std::string& target, const std::map<std::string, Arro
   return best;
 }
 
+// The include on `line`: its opening mark, '<' or '"', and what it names; nothing for a line that
+// includes nothing. Read by hand: GCC 12 warns inside <regex> under the sanitizers.
+std::optional<std::pair<char, std::string>> includeOn(std::string_view line) {
+  const auto skipSpaces = [&line] {
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
+  };
+  skipSpaces();
+  if (!line.starts_with('#')) return std::nullopt;
+  line.remove_prefix(1);
+  skipSpaces();
+  if (!line.starts_with("include")) return std::nullopt;
+  line.remove_prefix(std::string_view("include").size());
+  skipSpaces();
+  if (!line.starts_with('<') && !line.starts_with('"')) return std::nullopt;
+  const char open = line.front();
+  line.remove_prefix(1);
+  const std::size_t end = line.find_first_of(">\"");
+  if (end == 0 || end == std::string_view::npos) return std::nullopt;
+  return std::pair{open, std::string(line.substr(0, end))};
+}
+
 // One line per include that takes no allowed arrow, as "game/game.h:9: game -> ui (ui/app.h)".
 std::vector<std::string> wrongIncludes(const fs::path& root) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<std::string> wrong;
   for (const auto& [folder, arrows] : kArrows) {
     std::vector<fs::path> files;
@@ -76,11 +101,11 @@ std::vector<std::string> wrongIncludes(const fs::path& root) {
       std::ifstream in(file);
       std::string line;
       for (int number = 1; std::getline(in, line); ++number) {
-        std::smatch include;
-        if (!std::regex_search(line, include, kInclude)) continue;
-        const std::string target = include[2];
+        const auto include = includeOn(line);
+        if (!include) continue;
+        const std::string& target = include->second;
         std::string to;
-        if (include[1] == "<") {
+        if (include->first == '<') {
           if ((target.starts_with('Q') || target.starts_with("qt")) && !arrows.qt) to = "Qt";
         } else if (target.find('/') != std::string::npos) {
           to = folderOf(target);
@@ -152,6 +177,8 @@ TEST(IncludeArrows, NameTheFileTheLineAndTheArrow) {
       {"formats/sub/deep.h", "#include <qtgui-config.h>\n"},
       {"formats/notes.txt", "#include \"ui/app.h\"\n"},
       {"catalogue/catalogue.h", "#include <QColor>\n#include <array>\n"},
+      // No space before the mark is an include; a longer word than "include" is none.
+      {"layout/windows.h", "#include<QRect>\n#includes \"ui/app.h\"\n#include \"\"\n"},
       {"assets/painter/main.cpp",
        "#include <QFile>\n#include \"assets/painter/sounds.h\"\n#include \"catalogue/catalogue.h\"\n"
        "#include \"ui/soundcues.h\"\n#include \"rules/rules.h\"\n#include \"assets/art.h\"\n"},
@@ -161,6 +188,9 @@ TEST(IncludeArrows, NameTheFileTheLineAndTheArrow) {
       {"ui/platform/language.cpp", "#include \"ui/widgets/labels.h\"\n#include \"ui/app.h\"\n"},
       {"bench/core_bench.cpp", "#include \"ui/app.h\"\n#include \"tests/temp_dir.h\"\n"},
       {"assets/art.cpp", "#include <QFile>\n#include \"store/inimod.h\"\n"},
+      // The lettering serves the painter and the captions alike, so it knows neither.
+      {"lettering/lettering.cpp", "#include <QPainter>\n#include \"lettering/lettering.h\"\n#include \"layout/windows.h\"\n"
+                                  "#include \"ui/widgets/caption.h\"\n"},
   };
   for (const Case& c : cases) {
     fs::create_directories((dir / c.file).parent_path());
@@ -176,6 +206,9 @@ TEST(IncludeArrows, NameTheFileTheLineAndTheArrow) {
                                           "catalogue/catalogue.h:1: catalogue -> Qt (QColor)",
                                           "formats/sub/deep.h:1: formats -> Qt (qtgui-config.h)",
                                           "game/game.cpp:3: game -> ui (ui/app.h)",
+                                          "layout/windows.h:1: layout -> Qt (QRect)",
+                                          "lettering/lettering.cpp:3: lettering -> layout (layout/windows.h)",
+                                          "lettering/lettering.cpp:4: lettering -> ui/widgets (ui/widgets/caption.h)",
                                           "rules/board.h:2: rules -> Qt (QString)",
                                           "store/profile.cpp:2: store -> game (game/listener.h)",
                                           "ui/options.cpp:3: ui -> assets/painter (assets/painter/pieces.h)",

@@ -78,57 +78,59 @@ TEST_F(Keyboard, OptionsWithNoChosenColourStartOnTheFirst) {
 }
 
 // The colours, the switches and the action labels took no keys.
-TEST_F(Keyboard, OptionsKeysChangeEverySettingAndCloseWritesThem) {
-  struct Case {
-    const char* name;
-    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
-    int colour;
-    bool sounds, indicators, identifiers;
-    const char* written;  // in trelk.ini after Close by keyboard
-  } cases[] = {
-      {"SpaceChoosesTheFocusedColour", {{Qt::Key_Right, {}}, {Qt::Key_Right, {}}, {Qt::Key_Space, {}}}, 4, true, true, true,
+struct OptionsKeysCase {
+  const char* name;
+  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+  int colour;
+  bool sounds, indicators, identifiers;
+  const char* written;  // in trelk.ini after Close by keyboard
+};
+void PrintTo(const OptionsKeysCase& c, std::ostream* out) { *out << c.name; }
+
+class OptionsKeys : public Keyboard, public testing::WithParamInterface<OptionsKeysCase> {};
+
+TEST_P(OptionsKeys, ChangeEverySettingAndCloseWritesThem) {
+  const OptionsKeysCase& c = GetParam();
+  openOptions();
+  for (const auto& [k, modifiers] : c.keys) key(app->options(), k, modifiers);
+  EXPECT_EQ(app->settings().pegcolor, c.colour);
+  EXPECT_EQ(app->settings().sounds, c.sounds);
+  EXPECT_EQ(app->settings().indicators, c.indicators);
+  EXPECT_EQ(app->settings().identifiers, c.identifiers);
+  // What the player sees: the coloured name and the switches' words.
+  const char* colours[] = {"red", "orange", "purple", "blue", "green"};
+  for (int n = 1; n <= 5; ++n)
+    EXPECT_EQ(child(app->options(), colours[n - 1])->isVisibleTo(app->options()), n == c.colour) << n;
+  EXPECT_EQ(child<QLabel>(app->options(), "Label6")->text(), c.sounds ? "On" : "Off");
+  EXPECT_EQ(child<QLabel>(app->options(), "Label13")->text(), c.indicators ? "On" : "Off");
+  EXPECT_EQ(child<QLabel>(app->options(), "Label26")->text(), c.identifiers ? "On" : "Off");
+  // Shift+Tab from the first cup reaches Close.
+  for (int i = 0; i < 12 && focused(app->options()) != "Image1"; ++i) key(app->options(), Qt::Key_Tab);
+  key(app->options(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(app->options()), "Label8");
+  key(app->options(), Qt::Key_Return);
+  EXPECT_EQ(visibleWindows(), Names{"main"});
+  EXPECT_NE(readFile(dir / "trelk.ini").find(c.written), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OptionsKeys,
+    testing::Values(
+      OptionsKeysCase{"SpaceChoosesTheFocusedColour", {{Qt::Key_Right, {}}, {Qt::Key_Right, {}}, {Qt::Key_Space, {}}}, 4, true, true, true,
        "pegcolor=4"},
-      {"EnterChoosesRoundTheRow", {{Qt::Key_Left, {}}, {Qt::Key_Left, {}}, {Qt::Key_Return, {}}}, 5, true, true, true,
+      OptionsKeysCase{"EnterChoosesRoundTheRow", {{Qt::Key_Left, {}}, {Qt::Key_Left, {}}, {Qt::Key_Return, {}}}, 5, true, true, true,
        "pegcolor=5"},
-      {"KeypadEnterChoosesRed", {{Qt::Key_Left, {}}, {Qt::Key_Enter, Qt::KeypadModifier}}, 1, true, true, true,
+      OptionsKeysCase{"KeypadEnterChoosesRed", {{Qt::Key_Left, {}}, {Qt::Key_Enter, Qt::KeypadModifier}}, 1, true, true, true,
        "pegcolor=1"},
-      {"SoundsOff", {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}},
+      OptionsKeysCase{"SoundsOff", {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}},
                      {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Space, {}}}, 2, false, true, true, "sounds=False"},
-      {"IndicatorsOff", {{Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}},
+      OptionsKeysCase{"IndicatorsOff", {{Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}},
                          {Qt::Key_Return, {}}}, 2, true, false, true, "indicator=False"},
-      {"IdentifiersOffAndOnAndOff",
+      OptionsKeysCase{"IdentifiersOffAndOnAndOff",
        {{Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}},
         {Qt::Key_Space, {}}, {Qt::Key_Space, {}}, {Qt::Key_Space, {}}},
-       2, true, true, false, "ID=False"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    openOptions();
-    for (const auto& [k, modifiers] : c.keys) key(app->options(), k, modifiers);
-    EXPECT_EQ(app->settings().pegcolor, c.colour);
-    EXPECT_EQ(app->settings().sounds, c.sounds);
-    EXPECT_EQ(app->settings().indicators, c.indicators);
-    EXPECT_EQ(app->settings().identifiers, c.identifiers);
-    // What the player sees: the coloured name and the switches' words.
-    const char* colours[] = {"red", "orange", "purple", "blue", "green"};
-    for (int n = 1; n <= 5; ++n)
-      EXPECT_EQ(child(app->options(), colours[n - 1])->isVisibleTo(app->options()), n == c.colour) << n;
-    EXPECT_EQ(child<QLabel>(app->options(), "Label6")->text(), c.sounds ? "On" : "Off");
-    EXPECT_EQ(child<QLabel>(app->options(), "Label13")->text(), c.indicators ? "On" : "Off");
-    EXPECT_EQ(child<QLabel>(app->options(), "Label26")->text(), c.identifiers ? "On" : "Off");
-    // Shift+Tab from the first cup reaches Close.
-    for (int i = 0; i < 12 && focused(app->options()) != "Image1"; ++i) key(app->options(), Qt::Key_Tab);
-    key(app->options(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(focused(app->options()), "Label8");
-    key(app->options(), Qt::Key_Return);
-    EXPECT_EQ(visibleWindows(), Names{"main"});
-    EXPECT_NE(readFile(dir / "trelk.ini").find(c.written), std::string::npos);
-    app.reset();
-    flush();
-    std::filesystem::remove(dir / "trelk.ini");
-    makeApp();
-  }
-}
+       2, true, true, false, "ID=False"}),
+    rowName<OptionsKeysCase>);
 
 TEST_F(Keyboard, AboutByKeyboardAndBackWithEscKeepsTheFocusOnAbout) {
   openOptions();
@@ -169,80 +171,82 @@ TEST_F(Keyboard, BestTimesStartOnCloseAndShiftTabEnterClears) {
 }
 
 // The focus was nowhere to be seen: each control that takes it gets the frame around it.
-TEST_F(Keyboard, TheFocusIsDrawnAroundEachControl) {
-  struct Case {
-    const char* name;
-    std::function<QWidget*(Keyboard&)> open;
-    std::vector<const char*> controls;
-  } cases[] = {
-      {"Options",
+struct FocusCase {
+  const char* name;
+  std::function<QWidget*(Keyboard&)> open;
+  std::vector<const char*> controls;
+};
+void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
+
+class FocusFrames : public Keyboard, public testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusFrames, AreDrawnAroundEachControl) {
+  QWidget* window = GetParam().open(*this);
+  ASSERT_NE(window, nullptr);
+  for (const char* name : GetParam().controls) {
+    SCOPED_TRACE(name);
+    QWidget* control = child(window, name);
+    ASSERT_NE(control, nullptr);
+    // Unfocused: the focus on another control, or on none for a window of one control.
+    QWidget* other = window->focusWidget() == control ? control->nextInFocusChain() : window->focusWidget();
+    while (other != control && other && !hasFocusFrame(other)) other = other->nextInFocusChain();
+    if (other == control) control->clearFocus(); else other->setFocus(Qt::TabFocusReason);
+    const QImage without = grabbed(window);
+    control->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(window->focusWidget(), control);
+    const QImage with = grabbed(window);
+    int dark = 0, pale = 0;
+    const int changed = changedInBand(without, with, control, &dark, &pale);
+    // Round the control's four sides.
+    const QRect box = focusFrameBox(control->geometry());
+    EXPECT_GE(changed, box.width() + box.height());
+    EXPECT_GE(dark, box.width() + box.height());
+    EXPECT_GE(pale, box.width() + box.height());
+    // Nothing changes beyond the frame but another control's frame going away.
+    int beyond = 0;
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x) {
+        if (box.contains(x, y) || without.pixel(x, y) == with.pixel(x, y)) continue;
+        bool otherFrame = false;
+        for (QWidget* w : window->findChildren<QWidget*>())
+          otherFrame |= w != control && hasFocusFrame(w) && focusFrameBox(w->geometry()).contains(x, y);
+        beyond += !otherFrame;
+      }
+    EXPECT_EQ(beyond, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, FocusFrames,
+    testing::Values(
+      FocusCase{"Options",
        [](Keyboard& t) {
          t.openOptions();
          return static_cast<QWidget*>(t.app->options());
        },
        {"Image1", "Image2", "Image5", "Label6", "Label13", "Label26", "Label22", "Label9", "Label15", "Label8"}},
-      {"BestTimes",
+      FocusCase{"BestTimes",
        [](Keyboard& t) {
          t.toBoard(0);
          t.clickLabel(t.boardWindow(), "Label7");
          return static_cast<QWidget*>(t.app->hiscore());
        },
        {"Label15", "Label14"}},
-      {"Quit",
+      FocusCase{"Quit",
        [](Keyboard& t) {
          t.toBoard(0);
          t.clickLabel(t.boardWindow(), "Label2");
          return static_cast<QWidget*>(t.app->message());
        },
        {"Label4", "Label6"}},
-      {"About",
+      FocusCase{"About",
        [](Keyboard& t) {
          t.openOptions();
          t.clickLabel(t.app->options(), "Label15");
          return static_cast<QWidget*>(t.app->about());
        },
-       {"Label1"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    QWidget* window = c.open(*this);
-    ASSERT_NE(window, nullptr);
-    for (const char* name : c.controls) {
-      SCOPED_TRACE(name);
-      QWidget* control = child(window, name);
-      ASSERT_NE(control, nullptr);
-      // Unfocused: the focus on another control, or on none for a window of one control.
-      QWidget* other = window->focusWidget() == control ? control->nextInFocusChain() : window->focusWidget();
-      while (other != control && other && !hasFocusFrame(other)) other = other->nextInFocusChain();
-      if (other == control) control->clearFocus(); else other->setFocus(Qt::TabFocusReason);
-      const QImage without = grabbed(window);
-      control->setFocus(Qt::TabFocusReason);
-      EXPECT_EQ(window->focusWidget(), control);
-      const QImage with = grabbed(window);
-      int dark = 0, pale = 0;
-      const int changed = changedInBand(without, with, control, &dark, &pale);
-      // Round the control's four sides.
-      const QRect box = focusFrameBox(control->geometry());
-      EXPECT_GE(changed, box.width() + box.height());
-      EXPECT_GE(dark, box.width() + box.height());
-      EXPECT_GE(pale, box.width() + box.height());
-      // Nothing changes beyond the frame but another control's frame going away.
-      int beyond = 0;
-      for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x) {
-          if (box.contains(x, y) || without.pixel(x, y) == with.pixel(x, y)) continue;
-          bool otherFrame = false;
-          for (QWidget* w : window->findChildren<QWidget*>())
-            otherFrame |= w != control && hasFocusFrame(w) && focusFrameBox(w->geometry()).contains(x, y);
-          beyond += !otherFrame;
-        }
-      EXPECT_EQ(beyond, 0);
-    }
-    app.reset();
-    flush();
-    makeApp();
-  }
-}
+       {"Label1"}}),
+    rowName<FocusCase>);
 
 // WCAG's relative luminance of a colour, 0 (black) to 1 (white).
 double luminance(QRgb rgb) {
@@ -331,32 +335,33 @@ TEST_F(Keyboard, HelpScrollsByKeysAsSoonAsItOpens) {
 }
 
 // The proposed name was not selected: typing "Bob" made "PlayerBo".
-TEST_F(Keyboard, TypingReplacesTheProposedName) {
-  struct Case {
-    const char* name;
-    bool renaming;
-  } cases[] = {{"AtTheStart", false}, {"FromTheOptions", true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.renaming) {
-      openOptions();
-      clickLabel(app->options(), "Label22");
-    } else {
-      app->start();
-      app->splashDone();
-    }
-    ASSERT_NE(app->nameme(), nullptr);
-    EXPECT_EQ(focused(app->nameme()), "Text1");
-    QTest::keyClicks(app->nameme()->focusWidget(), "Bob");
-    key(app->nameme(), Qt::Key_Return);
-    EXPECT_EQ(app->settings().playername, "Bob");
-    EXPECT_EQ(visibleWindows(), c.renaming ? Names{"options"} : Names{"menu"});
-    app.reset();
-    flush();
-    std::filesystem::remove(dir / "trelk.ini");
-    makeApp();
+struct NamingCase {
+  const char* name;
+  bool renaming;
+};
+void PrintTo(const NamingCase& c, std::ostream* out) { *out << c.name; }
+
+class Typing : public Keyboard, public testing::WithParamInterface<NamingCase> {};
+
+TEST_P(Typing, ReplacesTheProposedName) {
+  if (GetParam().renaming) {
+    openOptions();
+    clickLabel(app->options(), "Label22");
+  } else {
+    app->start();
+    app->splashDone();
   }
+  ASSERT_NE(app->nameme(), nullptr);
+  EXPECT_EQ(focused(app->nameme()), "Text1");
+  QTest::keyClicks(app->nameme()->focusWidget(), "Bob");
+  key(app->nameme(), Qt::Key_Return);
+  EXPECT_EQ(app->settings().playername, "Bob");
+  EXPECT_EQ(visibleWindows(), GetParam().renaming ? Names{"options"} : Names{"menu"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, Typing,
+                         testing::Values(NamingCase{"AtTheStart", false}, NamingCase{"FromTheOptions", true}),
+                         rowName<NamingCase>);
 
 TEST_F(Keyboard, EscWhileRenamingLeavesTheNameAsItWas) {
   openOptions();
@@ -369,66 +374,64 @@ TEST_F(Keyboard, EscWhileRenamingLeavesTheNameAsItWas) {
   EXPECT_NE(readFile(dir / "trelk.ini").find("name=Ann"), std::string::npos);
 }
 
+// Keys pressed on a Yes/No box, and whether they answer Yes.
+struct AnswerCase {
+  const char* name;
+  std::vector<Qt::Key> keys;
+  bool yes;
+};
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+
 // Enter answered Yes wherever the focus was: Esc on the board and then the Enter meant to land
 // a peg ended the game.
-TEST_F(Keyboard, QuitStartsOnNoAndEnterAnswersTheFocusedButton) {
-  struct Case {
-    const char* name;
-    std::vector<Qt::Key> keys;
-    bool ends;
-  } cases[] = {
-      {"Enter", {Qt::Key_Return}, false},
-      {"Space", {Qt::Key_Space}, false},
-      {"TabEnter", {Qt::Key_Tab, Qt::Key_Return}, true},
-      {"TabTabEnter", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, false},
-      {"LeftEnter", {Qt::Key_Left, Qt::Key_Return}, true},
-      {"UpSpace", {Qt::Key_Up, Qt::Key_Space}, true},
-      {"RightEnter", {Qt::Key_Right, Qt::Key_Return}, true},
-      {"DownDownEnter", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, false},
-      {"Y", {Qt::Key_Y}, true},
-      {"TabN", {Qt::Key_Tab, Qt::Key_N}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    toBoard(0);
-    key(boardWindow(), Qt::Key_Escape);
-    ASSERT_NE(app->message(), nullptr);
-    EXPECT_EQ(focused(app->message()), "Label6");
-    QSignalSpy ended(app.get(), &App::ended);
-    for (Qt::Key k : c.keys) {
-      if (app->message()) key(app->message(), k);
-    }
-    EXPECT_EQ(ended.count(), c.ends ? 1 : 0);
-    EXPECT_EQ(visibleWindows(), c.ends ? Names{} : Names{"main"});
-    app.reset();
-    flush();
-    makeApp();
+class QuitKeys : public Keyboard, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(QuitKeys, StartOnNoAndEnterAnswersTheFocusedButton) {
+  toBoard(0);
+  key(boardWindow(), Qt::Key_Escape);
+  ASSERT_NE(app->message(), nullptr);
+  EXPECT_EQ(focused(app->message()), "Label6");
+  QSignalSpy ended(app.get(), &App::ended);
+  for (Qt::Key k : GetParam().keys) {
+    if (app->message()) key(app->message(), k);
   }
+  EXPECT_EQ(ended.count(), GetParam().yes ? 1 : 0);
+  EXPECT_EQ(visibleWindows(), GetParam().yes ? Names{} : Names{"main"});
 }
 
-TEST_F(Keyboard, TheStuckOfferStartsOnYesAndTabEnterSaysNo) {
-  struct Case {
-    const char* name;
-    std::vector<Qt::Key> keys;
-    bool declined;
-  } cases[] = {{"Enter", {Qt::Key_Return}, false}, {"TabEnter", {Qt::Key_Tab, Qt::Key_Return}, true},
-               {"RightSpace", {Qt::Key_Right, Qt::Key_Space}, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    toBoard(0);
-    setPosition(board("oo............o"));
-    clickHole(0);
-    clickHole(2);
-    ASSERT_NE(app->busted(), nullptr);
-    EXPECT_EQ(focused(app->busted()), "Label4");
-    for (Qt::Key k : c.keys) key(app->busted(), k);
-    EXPECT_EQ(app->busted(), nullptr);
-    EXPECT_EQ(app->game().play().stuckdeclined, c.declined);
-    app.reset();
-    flush();
-    makeApp();
-  }
+INSTANTIATE_TEST_SUITE_P(Keys, QuitKeys,
+                         testing::Values(AnswerCase{"Enter", {Qt::Key_Return}, false},
+                                         AnswerCase{"Space", {Qt::Key_Space}, false},
+                                         AnswerCase{"TabEnter", {Qt::Key_Tab, Qt::Key_Return}, true},
+                                         AnswerCase{"TabTabEnter", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, false},
+                                         AnswerCase{"LeftEnter", {Qt::Key_Left, Qt::Key_Return}, true},
+                                         AnswerCase{"UpSpace", {Qt::Key_Up, Qt::Key_Space}, true},
+                                         AnswerCase{"RightEnter", {Qt::Key_Right, Qt::Key_Return}, true},
+                                         AnswerCase{"DownDownEnter", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, false},
+                                         AnswerCase{"Y", {Qt::Key_Y}, true},
+                                         AnswerCase{"TabN", {Qt::Key_Tab, Qt::Key_N}, false}),
+                         rowName<AnswerCase>);
+
+// Yes is a new game; No (declined) lets the player look around.
+class StuckOfferKeys : public Keyboard, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(StuckOfferKeys, StartOnYesAndTabEnterSaysNo) {
+  toBoard(0);
+  setPosition(board("oo............o"));
+  clickHole(0);
+  clickHole(2);
+  ASSERT_NE(app->busted(), nullptr);
+  EXPECT_EQ(focused(app->busted()), "Label4");
+  for (Qt::Key k : GetParam().keys) key(app->busted(), k);
+  EXPECT_EQ(app->busted(), nullptr);
+  EXPECT_EQ(app->game().play().stuckdeclined, !GetParam().yes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, StuckOfferKeys,
+                         testing::Values(AnswerCase{"Enter", {Qt::Key_Return}, true},
+                                         AnswerCase{"TabEnter", {Qt::Key_Tab, Qt::Key_Return}, false},
+                                         AnswerCase{"RightSpace", {Qt::Key_Right, Qt::Key_Space}, false}),
+                         rowName<AnswerCase>);
 
 }  // namespace
 }  // namespace trelk::test

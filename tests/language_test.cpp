@@ -27,12 +27,17 @@ struct LanguageCase {
 
 const LanguageCase kLanguageCases[] = {
     {"LanguageListFirstWithCatalogue", {{"LANGUAGE", "de:fr"}, {"LANG", "fr_FR.UTF-8"}}, "de", "Beenden?"},
-    {"LanguageListSkipsUnknown", {{"LANGUAGE", "it:fr:de"}}, "fr", "Quitter\u00a0?"},
+    {"LanguageListSkipsUnknown", {{"LANGUAGE", "fi:fr:de"}}, "fr", "Quitter\u00a0?"},
     {"LangAlone", {{"LANG", "fr_FR.UTF-8"}}, "fr", "Quitter\u00a0?"},
     {"LcAllOverLang", {{"LC_ALL", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "es", "¿Salir?"},
     {"LcMessagesOverLang", {{"LC_MESSAGES", "de_AT.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, "de", "Beenden?"},
+    {"RegionCodeLanguage", {{"LANGUAGE", "pt_BR"}}, "pt_BR", "Sair?"},
+    {"RegionCodeLang", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR", "Sair?"},
+    {"FlemishDesktopGetsDutch", {{"LANG", "nl_BE.UTF-8"}}, "nl", "Stoppen?"},
     {"EnglishFirstKeepsEnglish", {{"LANGUAGE", "en_GB:de"}}, "", "Quit?"},
-    {"UnknownIsEnglish", {{"LANG", "it_IT.UTF-8"}}, "", "Quit?"},
+    {"LangItalian", {{"LANG", "it_IT.UTF-8"}}, "it", "Esci?"},
+    {"LangPolish", {{"LANG", "pl_PL.UTF-8"}}, "pl", "Wyj\u015b\u0107?"},
+    {"UnknownIsEnglish", {{"LANG", "fi_FI.UTF-8"}}, "", "Quit?"},
     {"NothingSetIsEnglish", {}, "", "Quit?"},
 };
 
@@ -59,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Desktop, LanguageChoice, testing::ValuesIn(kLanguageCas
                          [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(UseLanguage, TakesTheFirstListedLanguageWithACatalogueAndReplacesTheLastChoice) {
-  EXPECT_EQ(useLanguage({"pt-BR", "es-MX", "de"}), "es");
+  EXPECT_EQ(useLanguage({"ja-JP", "es-MX", "de"}), "es");
   EXPECT_EQ(QCoreApplication::translate("trelk::YesNoBox", "Yes"), "Sí");
   EXPECT_EQ(useLanguage({"de-CH"}), "de");
   EXPECT_EQ(QCoreApplication::translate("trelk::YesNoBox", "Yes"), "Ja");
@@ -116,7 +121,8 @@ TEST_F(GermanTest, TheHintWithNoWinLeftSaysSoInGerman) {
   clickHole(1);  // Peg 11 to hole 2: no win is left
   QTest::keyClick(boardWindow(), Qt::Key_H);
   flush();
-  EXPECT_EQ(boxSays(app->nowin(), "Label2"), "Tipp|Von hier ist kein Sieg mehr möglich. Rückgängig oder Neustart.");
+  EXPECT_EQ(boxSays(app->nowin(), "Label2"),
+            "Tipp|Von hier aus ist kein Sieg mehr möglich. Nimm einen Zug zurück oder starte neu.");
   EXPECT_EQ(child<QLabel>(app->nowin(), "Label4")->text(), "OK");
 }
 
@@ -162,18 +168,20 @@ std::pair<std::string, std::string> filesAfterAGame(const QStringList& languages
   return files;
 }
 
-TEST(LanguageFiles, TheFilesAreTheSameByteForByteInEveryLanguage) {
+// Each language against English.
+class LanguageFiles : public testing::TestWithParam<const char*> {};
+
+TEST_P(LanguageFiles, TheFilesAreTheSameByteForByteAsInEnglish) {
   const auto english = filesAfterAGame({});
   ASSERT_FALSE(english.first.empty());
   ASSERT_FALSE(english.second.empty());
-  for (const char* language : {"de", "fr", "es"}) {
-    SCOPED_TRACE(language);
-    const auto translated = filesAfterAGame({QString::fromLatin1(language)});
-    EXPECT_EQ(translated.first, english.first);
-    EXPECT_EQ(translated.second, english.second);
-  }
+  const auto translated = filesAfterAGame({QString::fromLatin1(GetParam())});
+  EXPECT_EQ(translated.first, english.first);
+  EXPECT_EQ(translated.second, english.second);
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFiles, testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The best-times lines were put together in English by the core, so a German table read
 // "Ann with ... on ..."; the stored table stays as it was.

@@ -81,14 +81,36 @@ TEST_F(OptionsWindow, BlueThenCloseMakesEveryPegBlueAndStoresFour) {
 // window opened again to rename) read the file's old colour and name back over the player's
 // choice: the settings were read anew at every opening, and a write that failed left the old
 // values to be read.
-TEST_F(OptionsWindow, AChoiceThatCannotBeSavedHoldsForTheRun) {
-  struct Case {
-    const char* name;
-    void (*choose)(OptionsWindow&);  // on the options window, read-only file
-    void (*reopen)(OptionsWindow&);  // opens the window again
-    void (*check)(OptionsWindow&);
-  } const cases[] = {
-      {"colour, board opened again after a new start",
+struct UnsavedCase {
+  const char* name;
+  void (*choose)(OptionsWindow&);  // on the options window, read-only file
+  void (*reopen)(OptionsWindow&);  // opens the window again
+  void (*check)(OptionsWindow&);
+};
+void PrintTo(const UnsavedCase& c, std::ostream* out) { *out << c.name; }
+
+class UnsavedChoice : public OptionsWindow, public testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(UnsavedChoice, HoldsForTheRun) {
+  const UnsavedCase& c = GetParam();
+  const std::string file = "[Player]\nname=Ro\n[Pegcolor]\npegcolor=2\n";
+  writeFile(dir / "trelk.ini", file);
+  fs::permissions(dir / "trelk.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  makeApp();
+  toBoard(0, QStringLiteral("Zed"));
+  clickLabel(boardWindow(), "Label5");
+  ASSERT_NE(app->options(), nullptr);
+  c.choose(*this);
+  c.reopen(*this);
+  c.check(*this);
+  EXPECT_EQ(readFile(dir / "trelk.ini"), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, UnsavedChoice,
+    testing::Values(
+      // The board opened again after a new start.
+      UnsavedCase{"Colour",
        [](OptionsWindow& t) {
          t.click(t.child(t.app->options(), "Image4"));
          t.clickLabel(t.app->options(), "Label8");
@@ -101,9 +123,10 @@ TEST_F(OptionsWindow, AChoiceThatCannotBeSavedHoldsForTheRun) {
        [](OptionsWindow& t) {
          EXPECT_EQ(t.app->settings().pegcolor, 4);
          ASSERT_NE(t.boardWindow(), nullptr);
-         EXPECT_EQ(imageOf(t.boardWindow()->hole(1)->picture()), imageOf(art::plainPeg(4)));
+         EXPECT_EQ(OptionsWindow::imageOf(t.boardWindow()->hole(1)->picture()), OptionsWindow::imageOf(art::plainPeg(4)));
        }},
-      {"name, name window opened again to rename",
+      // The name window opened again to rename.
+      UnsavedCase{"Name",
        [](OptionsWindow&) {},  // the name was entered at the start
        [](OptionsWindow& t) { t.clickLabel(t.app->options(), "Label22"); },
        [](OptionsWindow& t) {
@@ -111,51 +134,40 @@ TEST_F(OptionsWindow, AChoiceThatCannotBeSavedHoldsForTheRun) {
          EXPECT_EQ(t.child<QLineEdit>(t.app->nameme(), "Text1")->text(), "Zed");
          t.key(t.app->nameme(), Qt::Key_Escape);
          EXPECT_EQ(t.app->settings().playername, "Zed");
-       }},
-  };
-  const std::string file = "[Player]\nname=Ro\n[Pegcolor]\npegcolor=2\n";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    app.reset();
-    flush();
-    fs::remove(dir / "trelk.ini");
-    writeFile(dir / "trelk.ini", file);
-    fs::permissions(dir / "trelk.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    makeApp();
-    toBoard(0, QStringLiteral("Zed"));
-    clickLabel(boardWindow(), "Label5");
-    ASSERT_NE(app->options(), nullptr);
-    c.choose(*this);
-    c.reopen(*this);
-    c.check(*this);
-    EXPECT_EQ(readFile(dir / "trelk.ini"), file);
-  }
+       }}),
+    rowName<UnsavedCase>);
+
+struct SwitchCase {
+  const char* name;
+  const char* white;
+  const char* shadow;
+  bool Settings::*flag;
+};
+void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
+
+class OptionsSwitch : public OptionsWindow, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(OptionsSwitch, ClickedTwiceShowsItsFirstWordAgain) {
+  const SwitchCase& s = GetParam();
+  open();
+  click(label(s.white));
+  EXPECT_EQ(label(s.white)->text(), "Off");
+  EXPECT_EQ(label(s.shadow)->text(), "Off");
+  EXPECT_FALSE(app->settings().*s.flag);
+  click(label(s.white));
+  EXPECT_EQ(label(s.white)->text(), "On");
+  EXPECT_EQ(label(s.shadow)->text(), "On");
+  EXPECT_TRUE(app->settings().*s.flag);
+  // The switches do not light.
+  QTest::mouseMove(label(s.white));
+  EXPECT_EQ(textColour(label(s.white)), kWhite);
 }
 
-TEST_F(OptionsWindow, ASwitchClickedTwiceShowsItsFirstWordAgain) {
-  open();
-  struct Switch {
-    const char* white;
-    const char* shadow;
-    bool Settings::*flag;
-  } switches[] = {{"Label6", "Label5", &Settings::sounds},
-                  {"Label13", "Label14", &Settings::indicators},
-                  {"Label26", "Label27", &Settings::identifiers}};
-  for (const Switch& s : switches) {
-    SCOPED_TRACE(s.white);
-    click(label(s.white));
-    EXPECT_EQ(label(s.white)->text(), "Off");
-    EXPECT_EQ(label(s.shadow)->text(), "Off");
-    EXPECT_FALSE(app->settings().*s.flag);
-    click(label(s.white));
-    EXPECT_EQ(label(s.white)->text(), "On");
-    EXPECT_EQ(label(s.shadow)->text(), "On");
-    EXPECT_TRUE(app->settings().*s.flag);
-    // The switches do not light.
-    QTest::mouseMove(label(s.white));
-    EXPECT_EQ(textColour(label(s.white)), kWhite);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Switches, OptionsSwitch,
+                         testing::Values(SwitchCase{"Sounds", "Label6", "Label5", &Settings::sounds},
+                                         SwitchCase{"Indicators", "Label13", "Label14", &Settings::indicators},
+                                         SwitchCase{"Identifiers", "Label26", "Label27", &Settings::identifiers}),
+                         rowName<SwitchCase>);
 
 // The second press of a double-click counted as a click of its own: a switch flipped back.
 TEST_F(OptionsWindow, ADoubleClickFlipsASwitchOnce) {
@@ -195,39 +207,46 @@ TEST_F(OptionsWindow, AboutAndBackKeepsUnsavedChanges) {
 
 class HelpWindow : public GuiTest {};
 
-TEST(HelpFile, IsThatOfThePlayersFirstLanguageWithOneElseEnglish) {
-  const struct {
-    const char* row;
-    QStringList languages;
-    std::vector<const char*> files;  // beside the program
-    const char* chosen;
-  } cases[] = {
-      {"German", {"de"}, {"help.rtf", "help_de.rtf", "help_fr.rtf"}, "help_de.rtf"},
-      {"German of Austria", {"de-AT", "en"}, {"help.rtf", "help_de.rtf"}, "help_de.rtf"},
-      {"Canadian French, as QLocale may write it", {"fr_CA"}, {"help.rtf", "help_fr.rtf"}, "help_fr.rtf"},
-      {"upper-case code", {"ES-es"}, {"help.rtf", "help_es.rtf"}, "help_es.rtf"},
-      {"Portuguese has none", {"pt-BR"}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
-      {"the next language has one", {"pt-BR", "pt", "de-DE"}, {"help.rtf", "help_de.rtf"}, "help_de.rtf"},
-      {"English first wins over a later German", {"en-GB", "de"}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
-      {"the German file is missing", {"de-DE"}, {"help.rtf", "help_fr.rtf"}, "help.rtf"},
-      {"no languages", {}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
-      {"no file at all", {"de"}, {}, "help.rtf"},
-      {"a folder by the German name", {"de"}, {"help.rtf", "help_de.rtf/"}, "help.rtf"},
-      {"a code that is no language", {"../de", "d", "deutsch", "C"}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.row);
-    TempDir dir;
-    for (const char* file : c.files) {
-      const std::string name = file;
-      if (name.ends_with('/'))
-        std::filesystem::create_directory(dir / name.substr(0, name.size() - 1));
-      else
-        writeFile(dir / name, "{\\rtf1 x}");
-    }
-    EXPECT_EQ(helpFileName(c.languages, QString::fromStdString(dir.path().string())), c.chosen);
+struct HelpFileCase {
+  const char* name;
+  QStringList languages;
+  std::vector<const char*> files;  // beside the program
+  const char* chosen;
+};
+void PrintTo(const HelpFileCase& c, std::ostream* out) { *out << c.name; }
+
+class HelpFile : public testing::TestWithParam<HelpFileCase> {};
+
+TEST_P(HelpFile, IsThatOfThePlayersFirstLanguageWithOneElseEnglish) {
+  const HelpFileCase& c = GetParam();
+  TempDir dir;
+  for (const char* file : c.files) {
+    const std::string name = file;
+    if (name.ends_with('/'))
+      std::filesystem::create_directory(dir / name.substr(0, name.size() - 1));
+    else
+      writeFile(dir / name, "{\\rtf1 x}");
   }
+  EXPECT_EQ(helpFileName(c.languages, dir.path()), c.chosen);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HelpFile,
+    testing::Values(
+        HelpFileCase{"German", {"de"}, {"help.rtf", "help_de.rtf", "help_fr.rtf"}, "help_de.rtf"},
+        HelpFileCase{"GermanOfAustria", {"de-AT", "en"}, {"help.rtf", "help_de.rtf"}, "help_de.rtf"},
+        // As QLocale may write it.
+        HelpFileCase{"CanadianFrench", {"fr_CA"}, {"help.rtf", "help_fr.rtf"}, "help_fr.rtf"},
+        HelpFileCase{"UpperCaseCode", {"ES-es"}, {"help.rtf", "help_es.rtf"}, "help_es.rtf"},
+        HelpFileCase{"PortugueseHasNone", {"pt-BR"}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
+        HelpFileCase{"TheNextLanguageHasOne", {"pt-BR", "pt", "de-DE"}, {"help.rtf", "help_de.rtf"}, "help_de.rtf"},
+        HelpFileCase{"EnglishFirstWinsOverALaterGerman", {"en-GB", "de"}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
+        HelpFileCase{"TheGermanFileIsMissing", {"de-DE"}, {"help.rtf", "help_fr.rtf"}, "help.rtf"},
+        HelpFileCase{"NoLanguages", {}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
+        HelpFileCase{"NoFileAtAll", {"de"}, {}, "help.rtf"},
+        HelpFileCase{"AFolderByTheGermanName", {"de"}, {"help.rtf", "help_de.rtf/"}, "help.rtf"},
+        HelpFileCase{"ACodeThatIsNoLanguage", {"../de", "d", "deutsch", "C"}, {"help.rtf", "help_de.rtf"}, "help.rtf"}),
+    rowName<HelpFileCase>);
 
 TEST_F(HelpWindow, ShowsTheHelpOfThePlayersLanguage) {
   languages = {"fr-FR", "en"};
@@ -292,64 +311,69 @@ TEST_F(HelpWindow, AMissingFileIsReportedThenTheWindowOpensEmpty) {
 // minutes in Qt's text layout: a file over the help cap, or of more paragraphs than Qt can lay
 // out at once, is refused as a missing one is, and one at the cap opens and scrolls by keys and
 // by its scroll bar to its end.
-TEST_F(HelpWindow, RegressionAHelpFileOverItsCapIsReportedAsMissing) {
-  const struct {
-    const char* name;
-    std::size_t bytes;
-    bool shown;
-  } cases[] = {
-      {"atTheCap", kMaxHelpBytes, true},
-      {"overTheCap", kMaxHelpBytes + 1, false},
-      {"eightMiBThatFroze", std::size_t{8} << 20, false},
-      {"tooManyParagraphs", 0, false},  // short ones, well within the cap
-  };
-  toBoard(0);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string file = "{\\rtf1 ";
-    if (c.bytes == 0) {
-      file += QByteArray("x\\par ").repeated(kMaxHelpParagraphs + 1).toStdString() + "}";
-    } else {
-      // One paragraph of words, the last of them "end.", of the row's size exactly.
-      while (file.size() + 12 + 6 <= c.bytes) file += "Jump a peg. ";
-      file += std::string(c.bytes - file.size() - 5, 'x') + "end.}";
-      ASSERT_EQ(file.size(), c.bytes);
-    }
-    writeFile(dir / "help.rtf", file);
+struct CapCase {
+  const char* name;
+  std::size_t bytes;
+  bool shown;
+};
+void PrintTo(const CapCase& c, std::ostream* out) { *out << c.name; }
 
-    clickLabel(boardWindow(), "Label3");
-    ASSERT_NE(app->help(), nullptr);
-    auto* text = child<QTextBrowser>(app->help(), "RichTextBox1");
-    if (!c.shown) {
-      ASSERT_NE(app->nohelp(), nullptr);
-      EXPECT_EQ(app->nohelp()->windowTitle(), "Couldn't seem to locate the help file...");
-      clickLabel(app->nohelp(), "Label4");
-      EXPECT_TRUE(app->help()->isVisible());
-      EXPECT_EQ(text->toPlainText(), "");
-    } else {
-      EXPECT_EQ(app->nohelp(), nullptr);
-      EXPECT_TRUE(text->toPlainText().endsWith("xend."));
-      QScrollBar* bar = text->verticalScrollBar();
-      EXPECT_EQ(bar->value(), 0);
-      QTest::keyClick(text, Qt::Key_End);
-      flush();
-      EXPECT_GT(bar->maximum(), 0);
-      EXPECT_EQ(bar->value(), bar->maximum()) << "End shows the end";
-      QTest::keyClick(text, Qt::Key_Home);
-      flush();
-      EXPECT_EQ(bar->value(), 0);
-      bar->setValue(bar->maximum());
-      flush();
-      // The last line lies in the view once the bar is at its end.
-      const QTextBlock last = text->document()->lastBlock();
-      const QRectF lastLine = text->document()->documentLayout()->blockBoundingRect(last);
-      EXPECT_LE(lastLine.bottom() - bar->value(), text->viewport()->height());
-      EXPECT_GE(lastLine.bottom() - bar->value(), 0);
-    }
-    clickLabel(app->help(), "Label2");
-    ASSERT_EQ(app->help(), nullptr);
+class HelpCap : public HelpWindow, public testing::WithParamInterface<CapCase> {};
+
+TEST_P(HelpCap, RegressionAHelpFileOverItsCapIsReportedAsMissing) {
+  const CapCase& c = GetParam();
+  toBoard(0);
+  std::string file = "{\\rtf1 ";
+  if (c.bytes == 0) {
+    file += QByteArray("x\\par ").repeated(kMaxHelpParagraphs + 1).toStdString() + "}";
+  } else {
+    // One paragraph of words, the last of them "end.", of the row's size exactly.
+    while (file.size() + 12 + 6 <= c.bytes) file += "Jump a peg. ";
+    file += std::string(c.bytes - file.size() - 5, 'x') + "end.}";
+    ASSERT_EQ(file.size(), c.bytes);
   }
+  writeFile(dir / "help.rtf", file);
+
+  clickLabel(boardWindow(), "Label3");
+  ASSERT_NE(app->help(), nullptr);
+  auto* text = child<QTextBrowser>(app->help(), "RichTextBox1");
+  if (!c.shown) {
+    ASSERT_NE(app->nohelp(), nullptr);
+    EXPECT_EQ(app->nohelp()->windowTitle(), "Couldn't seem to locate the help file...");
+    clickLabel(app->nohelp(), "Label4");
+    EXPECT_TRUE(app->help()->isVisible());
+    EXPECT_EQ(text->toPlainText(), "");
+  } else {
+    EXPECT_EQ(app->nohelp(), nullptr);
+    EXPECT_TRUE(text->toPlainText().endsWith("xend."));
+    QScrollBar* bar = text->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(text, Qt::Key_End);
+    flush();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "End shows the end";
+    QTest::keyClick(text, Qt::Key_Home);
+    flush();
+    EXPECT_EQ(bar->value(), 0);
+    bar->setValue(bar->maximum());
+    flush();
+    // The last line lies in the view once the bar is at its end.
+    const QTextBlock last = text->document()->lastBlock();
+    const QRectF lastLine = text->document()->documentLayout()->blockBoundingRect(last);
+    EXPECT_LE(lastLine.bottom() - bar->value(), text->viewport()->height());
+    EXPECT_GE(lastLine.bottom() - bar->value(), 0);
+  }
+  clickLabel(app->help(), "Label2");
+  ASSERT_EQ(app->help(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HelpCap,
+                         testing::Values(CapCase{"AtTheCap", kMaxHelpBytes, true},
+                                         CapCase{"OverTheCap", kMaxHelpBytes + 1, false},
+                                         CapCase{"EightMiBThatFroze", std::size_t{8} << 20, false},
+                                         // Short ones, well within the cap.
+                                         CapCase{"TooManyParagraphs", 0, false}),
+                         rowName<CapCase>);
 
 }  // namespace
 }  // namespace trelk::test

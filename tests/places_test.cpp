@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "store/playerprofile.h"
@@ -69,16 +71,13 @@ TEST_P(SettlePlaces, ChoosesCopiesAndTells) {
   const Places places = settlePlaces(program, data, probe);
   EXPECT_EQ(places.dataDir, std::string_view(c.usedDir) == "program" ? program : data);
   EXPECT_EQ(fs::exists(data / "trelk.ini") ? readFile(data / "trelk.ini") : "", c.dataIniAfter);
-  if (c.problem) {
-    EXPECT_NE(places.problem.find(program.string() + " (" + std::strerror(EROFS) + ")"), std::string::npos)
-        << places.problem;
-    if (!c.dataBesideProgram) {
-      EXPECT_NE(places.problem.find(data.string() + " (" + std::strerror(EACCES) + ")"), std::string::npos)
-          << places.problem;
-    }
-    EXPECT_EQ(places.problem.find('\n'), std::string::npos) << "one line";
+  using Tried = std::vector<std::pair<fs::path, int>>;
+  if (!c.problem) {
+    EXPECT_EQ(places.unwritable, Tried{});
+  } else if (c.dataBesideProgram) {
+    EXPECT_EQ(places.unwritable, (Tried{{program, EROFS}}));
   } else {
-    EXPECT_EQ(places.problem, "");
+    EXPECT_EQ(places.unwritable, (Tried{{program, EROFS}, {data, EACCES}}));
   }
   if (!c.dataBesideProgram) {
     EXPECT_TRUE(fs::is_directory(data)) << "the data folder is made";
@@ -147,7 +146,7 @@ TEST(PlayerProfile, NamesEveryFileInTheOneFolderItSettles) {
     EXPECT_EQ(profile.dataDir(), used);
     EXPECT_EQ(profile.settingsFile(), used / "trelk.ini");
     EXPECT_EQ(profile.ini().inipath(), profile.settingsFile());
-    EXPECT_EQ(profile.problem().empty(), !c.problem) << profile.problem();
+    EXPECT_EQ(profile.nothingSaved(), c.problem);
     EXPECT_EQ(profile.settings().playername, "Player") << "nothing is read before read()";
 
     profile.read();
@@ -200,14 +199,254 @@ TEST(PlayerProfile, DropsTheSettingsChangedSinceTheyWereKept) {
 
 TEST(SettlePlacesData, FolderThatCannotBeMadeIsNamedWithItsReason) {
   TempDir top;
+  fs::create_directory(top / "program");
   writeFile(top / "home", "a file where a folder should be");
   const auto probe = [](const fs::path&) { return EROFS; };
   const Places places = settlePlaces(top / "program", top / "home" / "trelk", probe);
   EXPECT_EQ(places.dataDir, top / "home" / "trelk");
-  EXPECT_NE(places.problem.find((top / "home" / "trelk").string() + " (" + std::strerror(ENOTDIR) + ")"),
-            std::string::npos)
-      << places.problem;
+  EXPECT_EQ(places.unwritable, (std::vector<std::pair<fs::path, int>>{{top / "program", EROFS},
+                                                                      {top / "home" / "trelk", ENOTDIR}}));
 }
+
+// A data folder that another user may change: they could swap trelk.ini for a link to another
+// file of the player's, which the next write would replace. Before, any folder was used.
+struct SharedCase {
+  const char* name;
+  const char* dataDir;  // under the test's folder
+  void (*setup)(const fs::path& top);
+  bool needsRoot;
+};
+void PrintTo(const SharedCase& c, std::ostream* out) { *out << c.name; }
+
+class SharedDataFolder : public testing::TestWithParam<SharedCase> {};
+
+TEST_P(SharedDataFolder, RegressionIsNeverWritten) {
+  const SharedCase& c = GetParam();
+  if (c.needsRoot && ::geteuid() != 0) GTEST_SKIP() << "only root can make a folder another user's";
+  const mode_t mask = ::umask(022);
+  TempDir top;
+  writeFile(top / "notes.txt", "the player's own notes");
+  c.setup(top.path());
+  const fs::path data = top / c.dataDir;
+  if (fs::is_directory(data)) fs::create_symlink(top / "notes.txt", data / "trelk.ini");
+
+  PlayerProfile profile("", data);
+  EXPECT_TRUE(profile.nothingSaved());
+  EXPECT_EQ(profile.places().unwritable, (std::vector<std::pair<fs::path, int>>{{data, kNotPrivate}}));
+  profile.read();
+  EXPECT_EQ(profile.ini().storeini("Player", "name", "Eve"), 0);
+  profile.moveLog().writeMoves("Puzzle1", "Peg 3 to hole 1, ");
+  EXPECT_EQ(readFile(top / "notes.txt"), "the player's own notes");
+  EXPECT_FALSE(fs::exists(data / "moves.txt"));
+  ::umask(mask);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SharedDataFolder,
+    testing::Values(
+        SharedCase{"anotherUsersFolder", "share/TAMBLO/trelk",
+                   [](const fs::path& top) {
+                     fs::create_directories(top / "share" / "TAMBLO" / "trelk");
+                     for (const char* made : {"share/TAMBLO", "share/TAMBLO/trelk"}) {
+                       fs::permissions(top / made, fs::perms::all);
+                       EXPECT_EQ(::chown((top / made).c_str(), 65533, 65533), 0);
+                     }
+                   },
+                   true},
+        SharedCase{"ownFolderOthersMayWriteIn", "share/TAMBLO/trelk",
+                   [](const fs::path& top) {
+                     fs::create_directories(top / "share" / "TAMBLO" / "trelk");
+                     fs::permissions(top / "share" / "TAMBLO" / "trelk", fs::perms::all);
+                   },
+                   false},
+        SharedCase{"belowAFolderOthersMayWriteIn", "shared/TAMBLO/trelk",
+                   [](const fs::path& top) {
+                     fs::create_directories(top / "shared");
+                     fs::permissions(top / "shared", fs::perms::all);
+                   },
+                   false}),
+    [](const testing::TestParamInfo<SharedCase>& info) { return std::string(info.param.name); });
+
+TEST(MakePrivateDirs, MakesNothingBelowAFolderOthersMayChange) {
+  TempDir top;
+  fs::create_directories(top / "shared");
+  fs::permissions(top / "shared", fs::perms::all);
+  fs::create_directories(top / "sticky");
+  fs::permissions(top / "sticky", fs::perms::all | fs::perms::sticky_bit);
+  EXPECT_EQ(makePrivateDirs(top / "shared" / "a" / "b", ::geteuid()), kNotPrivate);
+  EXPECT_FALSE(fs::exists(top / "shared" / "a"));
+  EXPECT_EQ(makePrivateDirs(top / "sticky" / "a" / "b", ::geteuid()), 0) << "a sticky folder keeps what is ours";
+  EXPECT_EQ(fs::status(top / "sticky" / "a" / "b").permissions(), fs::perms::owner_all);
+  EXPECT_EQ(makePrivateDirs("relative/folder", ::geteuid()), EINVAL) << "never made in the current directory";
+}
+
+struct SafeCase {
+  const char* name;
+  void (*setup)(const fs::path& top);  // makes top/"at"
+  bool own;
+  int expected;
+};
+void PrintTo(const SafeCase& c, std::ostream* out) { *out << c.name; }
+
+class WhyNotSafe : public testing::TestWithParam<SafeCase> {};
+
+TEST_P(WhyNotSafe, AcceptsOnlyWhatNoOtherUserCanChange) {
+  const SafeCase& c = GetParam();
+  TempDir top;
+  c.setup(top.path());
+  EXPECT_EQ(whyNotSafe(top / "at", ::geteuid(), c.own), c.expected);
+}
+
+void makeDir(const fs::path& at, fs::perms perms) {
+  fs::create_directories(at);
+  fs::permissions(at, perms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WhyNotSafe,
+    testing::Values(
+        SafeCase{"private", [](const fs::path& top) { makeDir(top / "at", fs::perms::owner_all); }, true, 0},
+        SafeCase{"othersMayEnter",
+                 [](const fs::path& top) {
+                   makeDir(top / "at", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+                 },
+                 true, 0},
+        SafeCase{"othersMayWrite", [](const fs::path& top) { makeDir(top / "at", fs::perms::all); }, true, kNotPrivate},
+        SafeCase{"groupMayWrite",
+                 [](const fs::path& top) { makeDir(top / "at", fs::perms::owner_all | fs::perms::group_all); }, false,
+                 kNotPrivate},
+        SafeCase{"stickyItselfIsNoPlaceOfOurs",
+                 [](const fs::path& top) { makeDir(top / "at", fs::perms::all | fs::perms::sticky_bit); }, false,
+                 kNotPrivate},
+        SafeCase{"belowAFolderOthersMayWrite",
+                 [](const fs::path& top) {
+                   makeDir(top / "open", fs::perms::all);
+                   makeDir(top / "open" / "mine", fs::perms::owner_all);
+                   fs::create_directory_symlink(top / "open" / "mine", top / "at");
+                 },
+                 true, kNotPrivate},
+        SafeCase{"belowAStickyFolder",
+                 [](const fs::path& top) {
+                   makeDir(top / "tmp", fs::perms::all | fs::perms::sticky_bit);
+                   makeDir(top / "tmp" / "mine", fs::perms::owner_all);
+                   fs::create_directory_symlink(top / "tmp" / "mine", top / "at");
+                 },
+                 true, 0},
+        SafeCase{"anotherUsersFolder",
+                 [](const fs::path& top) {
+                   makeDir(top / "at", fs::perms::owner_all);
+                   if (::geteuid() == 0) {
+                     EXPECT_EQ(::chown((top / "at").c_str(), 65533, 65533), 0);
+                   } else {
+                     GTEST_SKIP() << "only root can make a folder another user's";
+                   }
+                 },
+                 false, kNotPrivate},
+        SafeCase{"missing", [](const fs::path&) {}, true, ENOENT},
+        SafeCase{"aFile", [](const fs::path& top) { writeFile(top / "at", ""); }, true, ENOTDIR}),
+    [](const testing::TestParamInfo<SafeCase>& info) { return std::string(info.param.name); });
+
+TEST(WhyNotSafe, RefusesARelativePath) { EXPECT_EQ(whyNotSafe("at", ::geteuid(), false), EINVAL); }
+
+// XDG_DATA_HOME=games-data stored the files under whatever folder the game was started from,
+// so the name and best times vanished when it was started from elsewhere.
+struct FoldersCase {
+  const char* name;
+  std::map<std::string, std::string> environment;
+  const char* homeOfUser;
+  UserFolders expected;
+};
+void PrintTo(const FoldersCase& c, std::ostream* out) { *out << c.name; }
+
+class UserFoldersTest : public testing::TestWithParam<FoldersCase> {};
+
+TEST_P(UserFoldersTest, IgnoreWhatIsNotAnAbsolutePath) {
+  const FoldersCase& c = GetParam();
+  const UserFolders folders = userFolders(
+      [&](const char* name) -> std::optional<std::string> {
+        const auto it = c.environment.find(name);
+        return it == c.environment.end() ? std::nullopt : std::optional<std::string>(it->second);
+      },
+      c.homeOfUser);
+  EXPECT_EQ(folders.dataHome, c.expected.dataHome);
+  EXPECT_EQ(folders.cacheHome, c.expected.cacheHome);
+  EXPECT_EQ(folders.runtimeDir, c.expected.runtimeDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UserFoldersTest,
+    testing::Values(
+        FoldersCase{"allSet",
+                    {{"HOME", "/h"}, {"XDG_DATA_HOME", "/d/"}, {"XDG_CACHE_HOME", "/c"}, {"XDG_RUNTIME_DIR", "/r"}},
+                    "/p",
+                    {"/d", "/c", "/r"}},
+        FoldersCase{"fromHome", {{"HOME", "/h"}}, "/p", {"/h/.local/share", "/h/.cache", ""}},
+        FoldersCase{"regressionRelativeDataHomeIgnored",
+                    {{"HOME", "/h"}, {"XDG_DATA_HOME", "games-data"}, {"XDG_CACHE_HOME", "./c"}},
+                    "/p",
+                    {"/h/.local/share", "/h/.cache", ""}},
+        FoldersCase{"relativeHomeTakesTheUsersHome", {{"HOME", "home"}}, "/p", {"/p/.local/share", "/p/.cache", ""}},
+        FoldersCase{"emptyValuesIgnored",
+                    {{"HOME", ""}, {"XDG_DATA_HOME", ""}, {"XDG_RUNTIME_DIR", ""}},
+                    "/p",
+                    {"/p/.local/share", "/p/.cache", ""}},
+        FoldersCase{"relativeRuntimeDirIgnored", {{"HOME", "/h"}, {"XDG_RUNTIME_DIR", "run"}}, "", {"/h/.local/share", "/h/.cache", ""}},
+        FoldersCase{"noHomeAnywhere", {}, "", {"", "", ""}},
+        FoldersCase{"relativeHomeAndNoUsersHome", {{"HOME", "."}}, "relative", {"", "", ""}}),
+    [](const testing::TestParamInfo<FoldersCase>& info) { return std::string(info.param.name); });
+
+// Which folders a program reads its own files from. A portable copy in a shared folder took a
+// data folder that another user could plant beside it for an install.
+struct GameCase {
+  const char* name;
+  void (*setup)(const fs::path& top);
+  const char* executable;  // under the test's folder; "" for none
+  const char* data;        // expected, under the test's folder; "" for none
+  const char* library;
+  bool installed;
+};
+void PrintTo(const GameCase& c, std::ostream* out) { *out << c.name; }
+
+class GameFoldersTest : public testing::TestWithParam<GameCase> {};
+
+TEST_P(GameFoldersTest, AreTheInstallsOnlyWhenNoOtherUserCouldHaveMadeThem) {
+  const GameCase& c = GetParam();
+  const mode_t mask = ::umask(022);
+  TempDir top;
+  c.setup(top.path());
+  const auto under = [&](std::string_view at) { return at.empty() ? fs::path() : top / at; };
+  const GameFolders folders = gameFolders(under(c.executable), "../share/trelk", "../lib/trelk", ::geteuid());
+  EXPECT_EQ(folders.program, under(c.executable).parent_path());
+  EXPECT_EQ(folders.data, under(c.data));
+  EXPECT_EQ(folders.library, under(c.library));
+  EXPECT_EQ(folders.installed, c.installed);
+  ::umask(mask);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GameFoldersTest,
+    testing::Values(
+        GameCase{"buildTree", [](const fs::path& top) { fs::create_directories(top / "build"); }, "build/trelk",
+                 "build", "build", false},
+        GameCase{"installed",
+                 [](const fs::path& top) {
+                   for (const char* made : {"games", "share/trelk", "lib/trelk"}) fs::create_directories(top / made);
+                 },
+                 "games/trelk", "share/trelk", "lib/trelk", true},
+        GameCase{"installedWithoutItsLibrary",
+                 [](const fs::path& top) {
+                   for (const char* made : {"bin", "share/trelk"}) fs::create_directories(top / made);
+                 },
+                 "bin/trelk", "share/trelk", "", true},
+        GameCase{"regressionACopyInASharedFolderTakesNoPlantedFolder",
+                 [](const fs::path& top) {
+                   makeDir(top / "tmp", fs::perms::all | fs::perms::sticky_bit);
+                   makeDir(top / "share" / "trelk", fs::perms::all);
+                   makeDir(top / "lib" / "trelk", fs::perms::all);
+                 },
+                 "tmp/trelk", "tmp", "", false},
+        GameCase{"noExecutable", [](const fs::path&) {}, "", "", "", false}),
+    [](const testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
 
 // Where the single-instance lock and socket go. Before, they lay beside trelk.ini in folders of
 // mode 0755, or in /tmp itself, where any user could hold the lock or take the socket's name.
@@ -279,6 +518,13 @@ INSTANTIATE_TEST_SUITE_P(
         RuntimeCase{"runtimeDirThatIsALink",
                     [](const fs::path& top) { fs::create_directory_symlink(top / "run", top / "runlink"); },
                     "runlink", "home/.cache/TAMBLO/trelk", "tmp", false, "home/.cache/TAMBLO/trelk"},
+        // A stranger's open folder above the cache folder let them swap it for one of theirs.
+        RuntimeCase{"regressionCacheFolderBelowAFolderOthersMayWrite",
+                    [](const fs::path& top) {
+                      fs::create_directories(top / "shared");
+                      fs::permissions(top / "shared", fs::perms::all);
+                    },
+                    "", "shared/TAMBLO/trelk", "tmp", false, "tmp/trelk-UID"},
         RuntimeCase{"cacheFolderOpenToOthersMadePrivate",
                     [](const fs::path& top) {
                       fs::create_directories(top / "home" / "cache");

@@ -88,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"firstDuplicateKeyWins", "[Player]\nname=Al\nname=Bo\n", "Player", "name", "Al"},
         ReadCase{"firstDuplicateSectionWins", "[Player]\nname=Al\n[player]\nname=Bo\n", "Player", "name", "Al"},
         ReadCase{"keyInLaterDuplicateSection", "[Player]\nage=3\n[ID]\n[Player]\nname=Bo\n", "Player", "name", "Bo"},
-        ReadCase{"nulKeptForTheCaller", "[Player]\nname=Al\0Bo\n"s, "Player", "name", "Al\0Bo"s}),
+        ReadCase{"nulKeptForTheCaller", "[Player]\nname=Al\0Bo\n"s, "Player", "name", "Al\0Bo"s},
+        // The lines of a section of another name are passed over to the next "[" that opens a line.
+        ReadCase{"bracketInAValueOfAnotherSection", "[Junk]\na=[Player]\nname=Bo\n[Player]\nname=Al\n", "Player",
+                 "name", "Al"},
+        ReadCase{"bracketMidLineOpensNoSection", "[Junk]\nx [Player]\nname=Bo\n", "Player", "name", "dflt"},
+        ReadCase{"sectionAfterBlanksBehindOtherLines", "[Junk]\nx=1\n \t[Player]\nname=Al\n", "Player", "name", "Al"},
+        ReadCase{"sectionAfterACrBehindOtherLines", "[Junk]\rx=[y\r[Player]\rname=Al\r", "Player", "name", "Al"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 struct WriteCase {

@@ -13,10 +13,12 @@
 #include <QTextDocument>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "store/readfile.h"
+#include "tests/row_name.h"
 
 namespace trelk {
 namespace {
@@ -82,39 +84,54 @@ TEST(RichText, LayoutCarriesIndentsSpacingAndTabStops) {
   EXPECT_DOUBLE_EQ(f.tabPositions()[0].position, 24.0);  // from where the first line starts
 }
 
-TEST(RichText, LoadsFilesAndReportsMissingOnes) {
+// A file of the row's name beside nothing else, and what loading it leaves in a document that
+// said "untouched".
+struct LoadCase {
+  const char* name;
+  const char* file;
+  QByteArray content;  // null: no such file
+  bool loaded;
+  QString text;
+};
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
+class RichTextFile : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(RichTextFile, LoadsOrIsReportedMissingAndLeavesTheDocument) {
+  const LoadCase& c = GetParam();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QTextDocument doc;
   doc.setPlainText("untouched");
-
-  const struct {
-    const char* name;
-    QByteArray content;  // null: no such file
-    bool loaded;
-    QString text;
-  } cases[] = {
-      {"missing.rtf", QByteArray(), false, "untouched"},
-      {"help.rtf", R"({\rtf1 Caf\'e9\par})", true, "Café"},
-      {"notes.txt", "plain\nlines", true, "plain\nlines"},
-      {"empty.rtf", "", true, ""},
-      {"mostParagraphs.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs), true,
-       QString("x\n").repeated(kMaxHelpParagraphs).chopped(1)},
-      {"tooManyParagraphs.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs + 1), false,
-       QString("x\n").repeated(kMaxHelpParagraphs).chopped(1)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QString path = dir.filePath(c.name);
-    if (!c.content.isNull()) {
-      QFile file(path);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write(c.content);
-    }
-    EXPECT_EQ(loadRichText(path, &doc), c.loaded);
-    EXPECT_EQ(doc.toPlainText(), c.text);
+  const QString path = dir.filePath(c.file);
+  if (!c.content.isNull()) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.content);
   }
-  EXPECT_FALSE(loadRichText(dir.path(), &doc)) << "a directory cannot be opened as a file";
+  EXPECT_EQ(loadRichText(path.toStdString(), &doc), c.loaded);
+  EXPECT_EQ(doc.toPlainText(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RichTextFile,
+    testing::Values(LoadCase{"Missing", "missing.rtf", QByteArray(), false, "untouched"},
+                    LoadCase{"Rtf", "help.rtf", R"({\rtf1 Caf\'e9\par})", true, "Café"},
+                    LoadCase{"PlainText", "notes.txt", "plain\nlines", true, "plain\nlines"},
+                    LoadCase{"Empty", "empty.rtf", "", true, ""},
+                    LoadCase{"MostParagraphs", "most.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs), true,
+                             QString("x\n").repeated(kMaxHelpParagraphs).chopped(1)},
+                    LoadCase{"TooManyParagraphs", "many.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs + 1),
+                             false, "untouched"}),
+    test::rowName<LoadCase>);
+
+TEST(RichText, ADirectoryIsNoFileToLoad) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QTextDocument doc;
+  doc.setPlainText("untouched");
+  EXPECT_FALSE(loadRichText(dir.path().toStdString(), &doc));
+  EXPECT_EQ(doc.toPlainText(), "untouched");
 }
 
 // A help.rtf of one long paragraph reached Qt as one block, whose layout takes time growing
@@ -197,32 +214,78 @@ TEST(RichText, BlockCutsFollowASpaceInTheSecondHalfElseTheBound) {
 
 // help.rtf as a FIFO never returned from "help", and as a link to /dev/zero it never ended:
 // what is no regular file within its cap counts as missing, and the document stays as it was.
-TEST(RichText, RegressionHelpThatIsNoFileWithinItsCapCountsAsMissing) {
+struct NoFileCase {
+  const char* name;
+  void (*make)(const std::string& at);
+};
+void PrintTo(const NoFileCase& c, std::ostream* out) { *out << c.name; }
+
+class HelpThatIsNoFile : public testing::TestWithParam<NoFileCase> {};
+
+TEST_P(HelpThatIsNoFile, RegressionCountsAsMissing) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::string at = dir.filePath("help.rtf").toStdString();
+  GetParam().make(at);
+  QTextDocument doc;
+  doc.setPlainText("untouched");
+  EXPECT_FALSE(loadRichText(at, &doc));
+  EXPECT_EQ(doc.toPlainText(), "untouched");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HelpThatIsNoFile,
+    testing::Values(NoFileCase{"Fifo", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+                    NoFileCase{"LinkToDevZero",
+                               [](const std::string& at) { ASSERT_EQ(::symlink("/dev/zero", at.c_str()), 0); }},
+                    NoFileCase{"OverTheCap",
+                               [](const std::string& at) {
+                                 QFile file(QString::fromStdString(at));
+                                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                 file.write(R"({\rtf1 Help\par})");
+                                 ASSERT_TRUE(file.resize(qint64{kMaxHelpBytes} + 1));
+                               }}),
+    test::rowName<NoFileCase>);
+
+// A help file that asked the layout for 200 pt letters, or indents as wide as the window, kept
+// the help window busy for minutes; thousands of fonts took seconds. What reaches Qt is held
+// to the caps, whatever the file asks.
+TEST(RichText, RegressionWhatReachesTheLayoutIsHeldToTheCaps) {
+  QByteArray fonts = "{\\fonttbl";
+  QByteArray manyFonts;
+  for (int f = 0; f < 100; ++f) {
+    fonts += "{\\f" + QByteArray::number(f) + " Family" + QByteArray::number(f) + ";}";
+    manyFonts += "\\f" + QByteArray::number(f) + " x";
+  }
+  fonts += "}";
   const struct {
     const char* name;
-    std::function<void()> make;
+    QByteArray rtf;
   } cases[] = {
-      {"fifo", [&] { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
-      {"linkToDevZero", [&] { ASSERT_EQ(::symlink("/dev/zero", at.c_str()), 0); }},
-      {"overTheCap",
-       [&] {
-         QFile file(QString::fromStdString(at));
-         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         file.write(R"({\rtf1 Help\par})");
-         ASSERT_TRUE(file.resize(qint64{kMaxHelpBytes} + 1));
-       }},
+      {"hugeLetters", "{\\rtf1\\fs400 peg peg peg\\par}"},
+      {"indentsWiderThanTheWindow", "{\\rtf1\\li31680\\ri31680\\fi31680 peg\\par\\li200\\fi-31680 peg\\par}"},
+      {"hugeSpaces", "{\\rtf1\\sb31680\\sa31680 peg\\par}"},
+      {"manyFonts", "{\\rtf1" + fonts + manyFonts + "\\par}"},
   };
+  const qreal indentCap = kMaxHelpIndentTwips / qreal{15};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile::remove(QString::fromStdString(at));
-    c.make();
     QTextDocument doc;
-    doc.setPlainText("untouched");
-    EXPECT_FALSE(loadRichText(QString::fromStdString(at), &doc));
-    EXPECT_EQ(doc.toPlainText(), "untouched");
+    setRichText(c.rtf, &doc);
+    EXPECT_FALSE(doc.toPlainText().isEmpty());
+    std::set<QString> families;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+      const QTextBlockFormat f = block.blockFormat();
+      for (const qreal length : {f.leftMargin(), f.rightMargin(), f.topMargin(), f.bottomMargin(), f.textIndent()})
+        EXPECT_LE(length, indentCap);
+      EXPECT_GE(f.textIndent(), -f.leftMargin()) << "a hanging line reaches back to the margin at most";
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat chars = it.fragment().charFormat();
+        EXPECT_LE(chars.fontPointSize(), kMaxHelpPoints);
+        for (const QString& family : chars.fontFamilies().toStringList()) families.insert(family);
+      }
+    }
+    EXPECT_LE(families.size(), kMaxHelpFonts);
   }
 }
 

@@ -62,7 +62,6 @@ std::string wave(const std::string& frames, int bits = 16) {
   return "RIFF" + le(static_cast<std::uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
 }
 
-QString qpath(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 class CacheMixerTest : public testing::Test {
  public:
@@ -73,7 +72,7 @@ class CacheMixerTest : public testing::Test {
   // Loads `bytes` as a regular file named `file` for `cue`.
   void loadFile(catalogue::Cue cue, const char* file, const std::string& bytes) {
     writeFile(dir / file, bytes);
-    mixer->load(cue, qpath(dir / file));
+    mixer->load(cue, dir / file);
   }
 };
 
@@ -136,7 +135,7 @@ TEST_F(CacheMixerTest, WhatIsNoPlayableWaveFileLeavesTheCueSilent) {
     SCOPED_TRACE(c.name);
     const fs::path at = dir / ("sound" + std::to_string(++n) + ".wav");
     c.make(at);
-    mixer->load(catalogue::Cue::Blocked, qpath(at));
+    mixer->load(catalogue::Cue::Blocked, at);
     mixer->play(catalogue::Cue::Blocked);
     EXPECT_TRUE(log.cached.empty());
     EXPECT_TRUE(log.played.empty());
@@ -159,7 +158,7 @@ TEST_F(CacheMixerTest, ReloadingACueReplacesOrSilencesItsSound) {
   mixer->play(catalogue::Cue::Select);
   EXPECT_EQ(log.played, std::vector<std::string>{log.cached[1].name});
   fs::remove(dir / "sound1.wav");
-  mixer->load(catalogue::Cue::Select, qpath(dir / "sound1.wav"));
+  mixer->load(catalogue::Cue::Select, dir / "sound1.wav");
   mixer->play(catalogue::Cue::Select);
   EXPECT_EQ(log.played.size(), 1u);
 }

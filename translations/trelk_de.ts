@@ -5,7 +5,7 @@
     <name>Main</name>
     <message>
         <source>Peg %1 to hole %2</source>
-        <translation>Stift %1 nach Loch %2</translation>
+        <translation>Stift&#xa0;%1 nach Loch&#xa0;%2</translation>
     </message>
     <message>
         <source>Move undone</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Ready...</source>
-        <translation>Auf die Plätze…</translation>
+        <translation>Auf die Plätze&#xa0;…</translation>
     </message>
     <message>
         <source>Set...</source>
-        <translation>Fertig…</translation>
+        <translation>Fertig&#xa0;…</translation>
     </message>
     <message>
         <source>GO!</source>
@@ -41,12 +41,12 @@
     <message>
         <source>Jump peg over peg until one is left,
 and beat the clock while you’re at it.</source>
-        <translation>Spring Stift über Stift, bis einer bleibt,
-und schlag dabei die Uhr.</translation>
+        <translation>Spring mit Stift über Stift, bis nur einer bleibt –
+ein Wettlauf gegen die Uhr.</translation>
     </message>
     <message>
         <source>click to go back</source>
-        <translation>zurück mit Klick</translation>
+        <translation>zum Zurückkehren klicken</translation>
     </message>
 </context>
 <context>
@@ -82,6 +82,10 @@ und schlag dabei die Uhr.</translation>
     <message>
         <source>the best time will not be saved</source>
         <translation>die Bestzeit wird nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>another user owns it or may write in it</source>
+        <translation>ein anderer Benutzer besitzt es oder darf darin schreiben</translation>
     </message>
 </context>
 <context>
@@ -123,7 +127,7 @@ und schlag dabei die Uhr.</translation>
     </message>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
-        <translation>Hier geht nicht mehr viel... Neustart?</translation>
+        <translation>Hier geht nicht mehr viel&#xa0;… Neustart?</translation>
     </message>
 </context>
 <context>
@@ -204,7 +208,7 @@ und schlag dabei die Uhr.</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation>ausgewählt</translation>
+        <translation>aufgenommen</translation>
     </message>
     <message>
         <source>can be jumped into</source>
@@ -215,11 +219,11 @@ und schlag dabei die Uhr.</translation>
     <name>trelk::Menu</name>
     <message>
         <source>Choose your starting position</source>
-        <translation>Wähle dein Startloch</translation>
+        <translation>Wähle deine Startposition</translation>
     </message>
     <message>
         <source>Start with hole %1 empty</source>
-        <translation>Start mit leerem Loch %1</translation>
+        <translation>Mit leerem Loch %1 starten</translation>
     </message>
     <message>
         <source>Choose your
@@ -243,11 +247,15 @@ Startposition</translation>
     </message>
     <message>
         <source>Your name...</source>
-        <translation>Dein Name...</translation>
+        <translation>Dein Name&#xa0;…</translation>
     </message>
     <message>
         <source>and hit enter.</source>
         <translation>dann Enter.</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Höchstens %1 Zeichen</translation>
     </message>
 </context>
 <context>
@@ -256,7 +264,7 @@ Startposition</translation>
         <source>This will reset your current game.
 
 Continue?</source>
-        <translation>Das laufende Spiel wird zurückgesetzt.
+        <translation>Damit endet dein laufendes Spiel.
 
 Fortfahren?</translation>
     </message>
@@ -265,15 +273,15 @@ Fortfahren?</translation>
     <name>trelk::Nohelp</name>
     <message>
         <source>Couldn&apos;t seem to locate the help file...</source>
-        <translation>Die Hilfedatei ist nicht zu finden...</translation>
+        <translation>Die Hilfedatei ist nicht zu finden&#xa0;…</translation>
     </message>
     <message>
-        <source>The file help.rtf was not found. It should be located
+        <source>The file %1 was not found. It should be located
 in the same directory as the game. Contact us at
-%1 if you can&apos;t find it on your machine.</source>
-        <translation>Die Datei help.rtf wurde nicht gefunden. Sie gehört in
+%2 if you can&apos;t find it on your machine.</source>
+        <translation>Die Datei %1 wurde nicht gefunden. Sie gehört in
 den Ordner des Spiels. Findest du sie nicht auf deinem
-Rechner, schreib uns an %1.</translation>
+Rechner, schreib uns an %2.</translation>
     </message>
 </context>
 <context>
@@ -284,7 +292,7 @@ Rechner, schreib uns an %1.</translation>
     </message>
     <message>
         <source>No win from here. Undo or restart.</source>
-        <translation>Von hier ist kein Sieg mehr möglich. Rückgängig oder Neustart.</translation>
+        <translation>Von hier aus ist kein Sieg mehr möglich. Nimm einen Zug zurück oder starte neu.</translation>
     </message>
 </context>
 <context>
@@ -339,7 +347,7 @@ Rechner, schreib uns an %1.</translation>
     </message>
     <message>
         <source>Change peg color...</source>
-        <translation>Stiftfarbe ändern...</translation>
+        <translation>Stiftfarbe ändern&#xa0;…</translation>
     </message>
     <message>
         <source>On</source>
@@ -351,7 +359,7 @@ Rechner, schreib uns an %1.</translation>
     </message>
     <message>
         <source>Choose new start position</source>
-        <translation>Neues Startloch wählen</translation>
+        <translation>Neue Startposition wählen</translation>
     </message>
     <message>
         <source>About Trelk</source>

@@ -5,11 +5,11 @@
     <name>Main</name>
     <message>
         <source>Peg %1 to hole %2</source>
-        <translation>Ficha %1 al hueco %2</translation>
+        <translation>Ficha&#xa0;%1 al hueco&#xa0;%2</translation>
     </message>
     <message>
         <source>Move undone</source>
-        <translation>Movimiento deshecho</translation>
+        <translation>Jugada deshecha</translation>
     </message>
     <message>
         <source>Ready...</source>
@@ -41,8 +41,8 @@
     <message>
         <source>Jump peg over peg until one is left,
 and beat the clock while you’re at it.</source>
-        <translation>Salta ficha sobre ficha hasta que quede una,
-y gánale al reloj de paso.</translation>
+        <translation>Salta ficha sobre ficha hasta que quede una
+y, de paso, gánale al reloj.</translation>
     </message>
     <message>
         <source>click to go back</source>
@@ -83,6 +83,10 @@ y gánale al reloj de paso.</translation>
         <source>the best time will not be saved</source>
         <translation>no se guardará el récord</translation>
     </message>
+    <message>
+        <source>another user owns it or may write in it</source>
+        <translation>otro usuario es su dueño o puede escribir en él</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -92,7 +96,7 @@ y gánale al reloj de paso.</translation>
     </message>
     <message>
         <source>Undo last move</source>
-        <translation>Deshacer la última jugada</translation>
+        <translation>Deshacer jugada</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -123,7 +127,7 @@ y gánale al reloj de paso.</translation>
     </message>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
-        <translation>Ya no puedes hacer mucho más... ¿Reiniciar?</translation>
+        <translation>Ya no puedes hacer mucho más… ¿Reiniciar?</translation>
     </message>
 </context>
 <context>
@@ -224,8 +228,8 @@ y gánale al reloj de paso.</translation>
     <message>
         <source>Choose your
 starting position</source>
-        <translation>Elige tu
-posición inicial</translation>
+        <translation>Elige el
+hueco inicial</translation>
     </message>
 </context>
 <context>
@@ -243,11 +247,15 @@ posición inicial</translation>
     </message>
     <message>
         <source>Your name...</source>
-        <translation>Tu nombre...</translation>
+        <translation>Tu nombre…</translation>
     </message>
     <message>
         <source>and hit enter.</source>
         <translation>y pulsa Intro.</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>Hasta %1 caracteres</translation>
     </message>
 </context>
 <context>
@@ -265,15 +273,15 @@ Continue?</source>
     <name>trelk::Nohelp</name>
     <message>
         <source>Couldn&apos;t seem to locate the help file...</source>
-        <translation>No se encuentra el archivo de ayuda...</translation>
+        <translation>No se encuentra el archivo de ayuda…</translation>
     </message>
     <message>
-        <source>The file help.rtf was not found. It should be located
+        <source>The file %1 was not found. It should be located
 in the same directory as the game. Contact us at
-%1 if you can&apos;t find it on your machine.</source>
-        <translation>No se ha encontrado el archivo help.rtf. Debería estar
+%2 if you can&apos;t find it on your machine.</source>
+        <translation>No se ha encontrado el archivo %1. Debería estar
 en la misma carpeta que el juego. Escríbenos a
-%1 si no lo encuentras en tu equipo.</translation>
+%2 si no lo encuentras en tu equipo.</translation>
     </message>
 </context>
 <context>
@@ -339,7 +347,7 @@ en la misma carpeta que el juego. Escríbenos a
     </message>
     <message>
         <source>Change peg color...</source>
-        <translation>Color de las fichas...</translation>
+        <translation>Color de las fichas:</translation>
     </message>
     <message>
         <source>On</source>
@@ -351,7 +359,7 @@ en la misma carpeta que el juego. Escríbenos a
     </message>
     <message>
         <source>Choose new start position</source>
-        <translation>Elegir el hueco inicial</translation>
+        <translation>Elegir otro hueco inicial</translation>
     </message>
     <message>
         <source>About Trelk</source>

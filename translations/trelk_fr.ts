@@ -5,7 +5,7 @@
     <name>Main</name>
     <message>
         <source>Peg %1 to hole %2</source>
-        <translation>Pion %1 vers trou %2</translation>
+        <translation>Pion&#xa0;%1 au trou&#xa0;%2</translation>
     </message>
     <message>
         <source>Move undone</source>
@@ -28,7 +28,7 @@
     <name>trelk::About</name>
     <message>
         <source>About Trelk</source>
-        <translation>À propos</translation>
+        <translation>À propos de Trelk</translation>
     </message>
     <message>
         <source>Back to options</source>
@@ -83,6 +83,10 @@ et battez la montre au passage.</translation>
         <source>the best time will not be saved</source>
         <translation>le record ne sera pas enregistré</translation>
     </message>
+    <message>
+        <source>another user owns it or may write in it</source>
+        <translation>un autre utilisateur en est propriétaire ou peut y écrire</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -123,7 +127,7 @@ et battez la montre au passage.</translation>
     </message>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
-        <translation>Plus grand-chose à faire ici... recommencer&#xa0;?</translation>
+        <translation>Plus grand-chose à faire ici… Recommencer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -168,7 +172,7 @@ et battez la montre au passage.</translation>
     </message>
     <message>
         <source>undo last move</source>
-        <translation>annuler</translation>
+        <translation>annuler le coup</translation>
     </message>
     <message>
         <source>restart</source>
@@ -196,11 +200,11 @@ et battez la montre au passage.</translation>
     </message>
     <message>
         <source>Peg %1</source>
-        <translation>Pion %1</translation>
+        <translation>Pion&#xa0;%1</translation>
     </message>
     <message>
         <source>Hole %1</source>
-        <translation>Trou %1</translation>
+        <translation>Trou&#xa0;%1</translation>
     </message>
     <message>
         <source>selected</source>
@@ -215,17 +219,17 @@ et battez la montre au passage.</translation>
     <name>trelk::Menu</name>
     <message>
         <source>Choose your starting position</source>
-        <translation>Choisissez le trou de départ</translation>
+        <translation>Choisissez votre trou de départ</translation>
     </message>
     <message>
         <source>Start with hole %1 empty</source>
-        <translation>Commencer avec le trou %1 vide</translation>
+        <translation>Commencer avec le trou&#xa0;%1 vide</translation>
     </message>
     <message>
         <source>Choose your
 starting position</source>
         <translation>Choisissez votre
-position de départ</translation>
+trou de départ</translation>
     </message>
 </context>
 <context>
@@ -243,11 +247,15 @@ position de départ</translation>
     </message>
     <message>
         <source>Your name...</source>
-        <translation>Votre nom...</translation>
+        <translation>Votre nom…</translation>
     </message>
     <message>
         <source>and hit enter.</source>
         <translation>puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters</source>
+        <translation>%1 caractères au plus</translation>
     </message>
 </context>
 <context>
@@ -265,15 +273,15 @@ Continuer&#xa0;?</translation>
     <name>trelk::Nohelp</name>
     <message>
         <source>Couldn&apos;t seem to locate the help file...</source>
-        <translation>Impossible de trouver le fichier d’aide...</translation>
+        <translation>Impossible de trouver le fichier d’aide…</translation>
     </message>
     <message>
-        <source>The file help.rtf was not found. It should be located
+        <source>The file %1 was not found. It should be located
 in the same directory as the game. Contact us at
-%1 if you can&apos;t find it on your machine.</source>
-        <translation>Le fichier help.rtf est introuvable. Il doit se trouver
+%2 if you can&apos;t find it on your machine.</source>
+        <translation>Le fichier %1 est introuvable. Il doit se trouver
 dans le même dossier que le jeu. Écrivez-nous à
-%1 s’il manque sur votre ordinateur.</translation>
+%2 s’il manque sur votre ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -284,7 +292,7 @@ dans le même dossier que le jeu. Écrivez-nous à
     </message>
     <message>
         <source>No win from here. Undo or restart.</source>
-        <translation>Plus de victoire possible d’ici. Annulez ou recommencez.</translation>
+        <translation>Plus aucune victoire possible. Annulez un coup ou recommencez.</translation>
     </message>
 </context>
 <context>
@@ -339,7 +347,7 @@ dans le même dossier que le jeu. Écrivez-nous à
     </message>
     <message>
         <source>Change peg color...</source>
-        <translation>Couleur des pions...</translation>
+        <translation>Couleur des pions…</translation>
     </message>
     <message>
         <source>On</source>

@@ -2,14 +2,11 @@
 #include "ui/app.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTime>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -135,8 +132,6 @@ const Transition& transitionOf(FlowEvent event) {
   std::abort();  // every event has its row
 }
 
-std::filesystem::path toPath(const QString& dir) { return QFile::encodeName(dir).toStdString(); }
-
 }  // namespace
 
 QByteArray preferredPlatform(const QByteArray& chosen, const QByteArray& display) {
@@ -147,17 +142,20 @@ QByteArray preferredPlatform(const QByteArray& chosen, const QByteArray& display
 QString nothingSavedLine(const Places& places) {
   QStringList dirs;
   for (const auto& [dir, error] : places.unwritable)
-    dirs << App::tr("%1 (%2)").arg(QString::fromStdString(dir.string()), QString::fromLocal8Bit(std::strerror(error)));
+    dirs << App::tr("%1 (%2)").arg(QString::fromStdString(dir.string()),
+                                   error == kNotPrivate ? App::tr("another user owns it or may write in it")
+                                                        : QString::fromLocal8Bit(std::strerror(error)));
   return App::tr("trelk: settings, best times and moves will not be saved: cannot write in %1")
       .arg(dirs.join(App::tr(" nor in ")));
 }
 
-Environment systemEnvironment(const QString& programDir) {
+Environment systemEnvironment(const GameFolders& folders) {
   Environment env;
-  env.programDir = programDir;
+  env.dataDir = folders.data;
+  env.libraryDir = folders.library;
   env.timeOfDay = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000; };
   env.today = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
-  env.makeMixer = [programDir] { return makeWaveMixer(programDir); };
+  env.makeMixer = [library = folders.library] { return makeWaveMixer(library); };
   env.transientDialogs = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
   // LANGUAGE first, then LC_ALL, LC_MESSAGES or LANG.
   env.languages = QLocale::system().uiLanguages();
@@ -165,7 +163,8 @@ Environment systemEnvironment(const QString& programDir) {
 }
 
 std::filesystem::path userDataDir() {
-  return toPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  const std::filesystem::path dataHome = userFolders(processEnvironment(), homeOfUser(::geteuid())).dataHome;
+  return dataHome.empty() ? dataHome : dataHome / gameSubfolder();
 }
 
 App::App(Environment env, PlayerProfile& profile)
@@ -195,7 +194,9 @@ Nowin* App::nowin() const { return nowin_; }
 Newstart* App::newstart() const { return newstart_; }
 Nohelp* App::nohelp() const { return nohelp_; }
 
-QString App::programFile(const char* name) const { return QDir(env_.programDir).filePath(name); }
+std::filesystem::path App::dataFile(const char* name) const {
+  return env_.dataDir.empty() ? env_.dataDir : env_.dataDir / name;
+}
 
 template <class W>
 W* App::load(QPointer<W>& window, QWidget* over) {
@@ -304,7 +305,7 @@ void App::reportUnwritten(const QString& what) {
 }
 
 void App::start() {
-  nothingSaved_ = !profile_.problem().empty();
+  nothingSaved_ = profile_.nothingSaved();
   if (nothingSaved_) std::fprintf(stderr, "%s\n", qPrintable(nothingSavedLine(profile_.places())));
   profile_.read();
   transit(FlowEvent::Start);

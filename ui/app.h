@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "layout/windownames.h"
 #include "store/inimod.h"
+#include "store/places.h"
 #include "store/playerprofile.h"
 #include "store/settings.h"
 #include "ui/platform/wavemixer.h"
@@ -47,7 +48,8 @@ enum class FlowEvent : int;
 // What the program takes from the world besides the player's files (PlayerProfile); tests
 // pass their own.
 struct Environment {
-  QString programDir;              // beside the executable: the wave files and help.rtf
+  std::filesystem::path dataDir;     // the wave files and the help files; "" for none
+  std::filesystem::path libraryDir;  // the sound library's folder; "" when none may be loaded
   std::function<int()> timeOfDay;  // seconds since midnight
   std::function<QString()> today;  // the locale's short date
   std::function<std::unique_ptr<WaveMixer>()> makeMixer;
@@ -60,16 +62,17 @@ struct Environment {
   QStringList languages;
 };
 
-// The real clock, calendar, sound and platform.
-Environment systemEnvironment(const QString& programDir);
+// The real clock, calendar, sound and platform, with the game's own folders.
+Environment systemEnvironment(const GameFolders& folders);
 
 struct Places;
 // The line said on stderr when the player's files can be written nowhere, in the player's
 // language: each directory tried and why it failed.
 QString nothingSavedLine(const Places& places);
 
-// The per-user data folder (QStandardPaths::AppDataLocation), where the player's files go when
-// the program's own folder is not writable: the PlayerProfile's `userDataDir`.
+// The game's folder in the player's data folder (userFolders: $XDG_DATA_HOME/TAMBLO/trelk,
+// relative paths ignored), where the player's files go when the program's own folder may not
+// hold them: the PlayerProfile's `userDataDir`. "" when the player has no data folder.
 std::filesystem::path userDataDir();
 
 // What to put in QT_QPA_PLATFORM before the QApplication is made. The windows centre themselves
@@ -95,8 +98,8 @@ class App : public QObject {
   Settings& settings() { return settings_; }
   IniMod& ini() { return ini_; }
   Game& game() { return game_; }
-  // A file beside the program, such as "help.rtf".
-  QString programFile(const char* name) const;
+  // A file of the game's data, such as "sound1.wav"; "" when there is no data folder.
+  std::filesystem::path dataFile(const char* name) const;
   // The name window is up for a new name from the options window.
   bool renaming() const { return renaming_; }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "layout/geometry.h"
 #include "ui/app.h"
 #include "ui/widgets/labels.h"
 #include "ui/main.h"
@@ -18,7 +19,7 @@ BoardMenu::BoardMenu(Main& board, App& app) : QMenu(&board) {
       "QMenu::item { color: rgb(255, 244, 220); padding: 3px 18px; border-radius: 3px; }"
       "QMenu::item:selected { background: rgba(0, 0, 0, 70); color: white; }"
       "QMenu::item:disabled { color: rgb(160, 128, 100); }"));
-  setFont(arial(9.75, true));
+  setFont(labelFont(layout::kTextPoints, true));
   struct Item {
     const char* name;
     const char* text;

@@ -13,11 +13,11 @@ namespace busted = layout::busted;
 // wraps, over a shadow in a larger box.
 Busted::Busted(App& app)
     : YesNoBox(app, layout::Window::Busted, tr("Restart?"), art::kMessage, busted::kSize,
-               {{{"Label2", tr("You can't really do much more from here...restart?"), busted::kQuestion, 12, true,
-                  kWhite, false, kCentred, true},
+               {{{"Label2", tr("You can't really do much more from here...restart?"), busted::kQuestion, true, kWhite,
+                  false, kCentred, true},
                  "Label1",
                  busted::kQuestionShadow}},
-               12, {"Label4", "Label3", busted::kYes, &App::stuckYes}, {"Label5", "Label6", busted::kNo, &App::stuckNo},
+               {"Label4", "Label3", busted::kYes, &App::stuckYes}, {"Label5", "Label6", busted::kNo, &App::stuckNo},
                Start::Yes) {}
 
 }  // namespace trelk

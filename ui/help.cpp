@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <algorithm>
 
 #include "assets/art.h"
+#include "catalogue/catalogue.h"
 #include "layout/windows.h"
 #include "ui/app.h"
 #include "ui/widgets/richtext.h"
@@ -18,15 +17,16 @@ namespace trelk {
 
 namespace help = layout::help;
 
-QString helpFileName(const QStringList& languages, const QString& dir) {
-  const QString english = QLatin1String(kHelpFile);
+QString helpFileName(const QStringList& languages, const std::filesystem::path& dir) {
+  const QString english = QLatin1String(catalogue::kHelpFile);
   for (const QString& language : languages) {
     const QString code = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
     // The code becomes part of a file name: letters only, never a path.
     const bool letters = std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
     if (!letters || code.size() < 2 || code.size() > 3) continue;
-    const QString name = code == u"en" ? english : QStringLiteral("help_%1.rtf").arg(code);
-    if (QFileInfo(QDir(dir).filePath(name)).isFile()) return name;
+    const QString name = QString::fromStdString(catalogue::helpFile(code.toStdString()));
+    std::error_code ignored;
+    if (!dir.empty() && std::filesystem::is_regular_file(dir / name.toStdString(), ignored)) return name;
   }
   return english;
 }
@@ -57,7 +57,7 @@ Help::Help(App& app) : PictureWindow(layout::Window::Help, tr("Help"), help::kSi
   setFirstFocus(richTextBox1_);
   richTextBox1_->installEventFilter(this);
   addFlowActions(*this, app,
-                 {{{{"Label2", tr("Close"), help::kClose.white, 9.75, true, kWhite}, "Label1", help::kClose.shadow},
+                 {{{{"Label2", tr("Close"), help::kClose.white, true, kWhite}, "Label1", help::kClose.shadow},
                    &App::helpClosed}});
   addKeys({{Qt::Key_Escape, [&app] { app.helpClosed(); }}});
   connect(this, &PictureWindow::closeRequested, &app, &App::helpClosed);
@@ -93,8 +93,9 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Help::load() {
-  const QString dir = app_.env().programDir;
-  found_ = loadRichText(QDir(dir).filePath(helpFileName(app_.env().languages, dir)), richTextBox1_->document());
+  const std::filesystem::path& dir = app_.env().dataDir;
+  const std::filesystem::path file = dir.empty() ? dir : dir / helpFileName(app_.env().languages, dir).toStdString();
+  found_ = loadRichText(file, richTextBox1_->document());
   richTextBox1_->moveCursor(QTextCursor::Start);
   centre();
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 
 #include "ui/widgets/picturewindow.h"
 
@@ -11,16 +12,12 @@ class QTextBrowser;
 
 namespace trelk {
 
-// The English help file beside the program; another language's is help_<code>.rtf, such as
-// help_de.rtf.
-inline constexpr char kHelpFile[] = "help.rtf";
-
 // The name of the help file in `dir` for a player whose languages are `languages`, best first,
 // as the desktop gives them ("de-DE", "fr_CA", "en"): the file of the first language that has
-// a regular file there, English counting as help.rtf; help.rtf when none has one. A language
-// is its code before any '-' or '_', lower-cased; a code that is not two or three letters is
-// passed over.
-QString helpFileName(const QStringList& languages, const QString& dir);
+// a regular file there (catalogue::helpFile), English counting as catalogue::kHelpFile; that
+// one when none has one. A language is its code before any '-' or '_', lower-cased; a code that
+// is not two or three letters is passed over.
+QString helpFileName(const QStringList& languages, const std::filesystem::path& dir);
 
 class App;
 

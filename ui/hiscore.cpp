@@ -11,25 +11,21 @@
 namespace trelk {
 
 namespace hiscore = layout::hiscore;
+static_assert(hiscore::kRanks.size() == kRanks, "a place for each rank of the table");
 
 Hiscore::Hiscore(App& app) : PictureWindow(layout::Window::Hiscore, tr("Best Times"), hiscore::kSize), app_(app) {
   setPicture(art::kHiscore);
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-  hideFromScreenReaders(addLabel(this, {"Label1", tr("Best Times"), hiscore::kHeadingShadow, 15.75, true, kBlack, true, centred}));
-  addLabel(this, {"Label2", tr("Best Times"), hiscore::kHeading, 15.75, true, kWhite, true, centred});
-  const LabelRow ranks[] = {
-      {"first", "", hiscore::kRanks[0], 11.25, false, kNavy, true, centred},
-      {"second", "", hiscore::kRanks[1], 9.75, false, kNavy, true, centred},
-      {"third", "", hiscore::kRanks[2], 9, false, kNavy, true, centred},
-      {"fourth", "", hiscore::kRanks[3], 8.25, false, kNavy, true, centred},
-      {"fifth", "", hiscore::kRanks[4], 8.25, false, kNavy, true, centred},
-  };
-  for (std::size_t i = 0; i < ranks_.size(); ++i) ranks_[i] = addLabel(this, ranks[i]);
+  hideFromScreenReaders(addLabel(this, {"Label1", tr("Best Times"), hiscore::kHeadingShadow, true, kBlack, true, centred}));
+  addLabel(this, {"Label2", tr("Best Times"), hiscore::kHeading, true, kWhite, true, centred});
+  const char* const names[kRanks] = {"first", "second", "third", "fourth", "fifth"};
+  for (std::size_t i = 0; i < ranks_.size(); ++i)
+    ranks_[i] = addLabel(this, {names[i], "", hiscore::kRanks[i], false, kNavy, true, centred});
   const std::vector<ActionLabel*> actions = addFlowActions(*this, app,
-                 {{{{"Label15", tr("Clear"), hiscore::kClear.white, 11.25, true, kWhite, true, centred}, "Label16",
+                 {{{{"Label15", tr("Clear"), hiscore::kClear.white, true, kWhite, true, centred}, "Label16",
                     hiscore::kClear.shadow},
                    &App::clearBestTimes},
-                  {{{"Label14", tr("Close"), hiscore::kClose.white, 11.25, true, kWhite, true, centred}, "Label13",
+                  {{{"Label14", tr("Close"), hiscore::kClose.white, true, kWhite, true, centred}, "Label13",
                     hiscore::kClose.shadow},
                    &App::bestTimesClosed}});
   for (ActionLabel* action : actions) takeFocusByTab(action);
@@ -60,7 +56,7 @@ void Hiscore::showTimes(const QStringList& texts) {
 }
 
 void Hiscore::setBold(int rank) {
-  if (rank < 1 || rank > 5) return;
+  if (rank < 1 || rank > kRanks) return;
   QLabel* label = ranks_[static_cast<std::size_t>(rank - 1)];
   QFont font = label->font();
   font.setBold(true);

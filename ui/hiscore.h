@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 
+#include "besttimes/besttimes.h"
 #include "ui/widgets/picturewindow.h"
 
 namespace trelk {
@@ -20,12 +21,12 @@ class Hiscore : public PictureWindow {
   void showFile();
   // One text per rank; missing ones are empty.
   void showTimes(const QStringList& texts);
-  // Rank 1 to 5 in bold type.
+  // Rank 1 to kRanks in bold type; any other number does nothing.
   void setBold(int rank);
 
  private:
   App& app_;
-  std::array<QLabel*, 5> ranks_{};
+  std::array<QLabel*, kRanks> ranks_{};
 };
 
 }  // namespace trelk

@@ -57,7 +57,7 @@ Main::Main(App& app)
   moveList_->setObjectName("List1");
   moveList_->setAccessibleName(tr("Moves"));
   moveList_->setGeometry(twipRect(board::kMoveList));
-  moveList_->setFont(arial(9.75, true));
+  moveList_->setFont(labelFont(board::kMoveList.points, true));
   moveList_->setFrameShape(QFrame::NoFrame);
   moveList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   moveList_->setFocusPolicy(Qt::NoFocus);
@@ -81,26 +81,26 @@ Main::Main(App& app)
     if (row >= 0) forgetCurrentLine();
   });
 
-  countdown_ = addLabel(this, {"Label14", "Ready...", board::kCountdown, 14.25, true, kWhite, false});
-  clock_ = addClickLabel(this, {"Timelbl", "00:00:00", board::kClock, 12, false, kWhite, true,
+  countdown_ = addLabel(this, {"Label14", "Ready...", board::kCountdown, true, kWhite, false});
+  clock_ = addClickLabel(this, {"Timelbl", "00:00:00", board::kClock, false, kWhite, true,
                                 Qt::AlignHCenter | Qt::AlignTop});
   auto* clock = static_cast<ActionLabel*>(clock_);
   clock->setAccessibleRole(QAccessible::StaticText);
   connect(clock, &ActionLabel::clicked, this, &Main::widen);
 
-  connect(addAction({{"Label12", tr("undo last move"), board::kUndo.white, 9.75, true, kWhite}, "Label13",
+  connect(addAction({{"Label12", tr("undo last move"), board::kUndo.white, true, kWhite}, "Label13",
                      board::kUndo.shadow}),
           &ActionLabel::clicked, this, &Main::undo);
   addFlowActions(
       *this, app,
-      {{{{"Label9", tr("restart"), board::kRestart.white, 9.75, true, kWhite}, "Label10", board::kRestart.shadow},
+      {{{{"Label9", tr("restart"), board::kRestart.white, true, kWhite}, "Label10", board::kRestart.shadow},
         &App::restart},
-       {{{"Label7", tr("best times"), board::kBestTimes.white, 9.75, true, kWhite}, "Label8", board::kBestTimes.shadow},
+       {{{"Label7", tr("best times"), board::kBestTimes.white, true, kWhite}, "Label8", board::kBestTimes.shadow},
         &App::openBestTimes},
-       {{{"Label5", tr("options"), board::kOptions.white, 9.75, true, kWhite}, "Label6", board::kOptions.shadow},
+       {{{"Label5", tr("options"), board::kOptions.white, true, kWhite}, "Label6", board::kOptions.shadow},
         &App::openOptions},
-       {{{"Label3", tr("help"), board::kHelp.white, 9.75, true, kWhite}, "Label4", board::kHelp.shadow}, &App::openHelp},
-       {{{"Label2", tr("exit"), board::kExit.white, 9.75, true, kWhite}, "Label1", board::kExit.shadow}, &App::askQuit}});
+       {{{"Label3", tr("help"), board::kHelp.white, true, kWhite}, "Label4", board::kHelp.shadow}, &App::openHelp},
+       {{{"Label2", tr("exit"), board::kExit.white, true, kWhite}, "Label1", board::kExit.shadow}, &App::askQuit}});
 
   auto* minimise = new ClickSpot(this, QStringLiteral("Label15"), twipRect(board::kMinimise));
   minimise->setToolTip(tr("Minimize"));
@@ -127,7 +127,7 @@ Main::~Main() = default;
 
 void Main::load() {
   mixer_ = app_.env().makeMixer();
-  for (const catalogue::CueWave& sound : catalogue::kCues) mixer_->load(sound.cue, app_.programFile(sound.file));
+  for (const catalogue::CueWave& sound : catalogue::kCues) mixer_->load(sound.cue, app_.dataFile(sound.file));
   pegPicture_ = QPixmap(art::plainPeg(app_.settings().pegcolor));
   bigPicture_ = QPixmap(art::bigPeg(app_.settings().pegcolor));
   shape();

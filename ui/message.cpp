@@ -13,9 +13,7 @@ using layout::message::kNo, layout::message::kQuestion, layout::message::kYes;
 // starts on No.
 Message::Message(App& app)
     : YesNoBox(app, layout::Window::Message, tr("Quit?"), art::kMessage, layout::message::kSize,
-               {{{"Label2", tr("Quit?"), kQuestion.white, 14.25, true, kWhite, true, kCentred},
-                 "Label1",
-                 kQuestion.shadowRect()}},
-               14.25, {"Label4", "Label3", kYes, &App::quitYes}, {"Label6", "Label5", kNo, &App::quitNo}, Start::No) {}
+               {{{"Label2", tr("Quit?"), kQuestion.white, true, kWhite, true, kCentred}, "Label1", kQuestion.shadowRect()}},
+               {"Label4", "Label3", kYes, &App::quitYes}, {"Label6", "Label5", kNo, &App::quitNo}, Start::No) {}
 
 }  // namespace trelk

@@ -7,6 +7,7 @@
 
 #include "assets/art.h"
 #include "layout/windows.h"
+#include "store/settings.h"
 #include "ui/app.h"
 #include "ui/widgets/twips.h"
 
@@ -24,16 +25,20 @@ class NameLimit : public QValidator {
 };
 
 Nameme::Nameme(App& app) : PictureWindow(layout::Window::Nameme, tr("Your name"), nameme::kSize), app_(app) {
-  addShadowed(this, {"Label4", tr("Your name..."), nameme::kPrompt.white, 9.75, true, kWhite}, "Label3",
+  addShadowed(this, {"Label4", tr("Your name..."), nameme::kPrompt.white, true, kWhite}, "Label3",
               nameme::kPrompt.shadow);
   text1_ = new QLineEdit(this);
   text1_->setObjectName("Text1");
   text1_->setAccessibleName(tr("Your name"));
   limit_ = new NameLimit(text1_);
   text1_->setValidator(limit_);
-  text1_->setFont(arial(12, true));
+  // The game's own cap, not Qt's 32767, is the most the box holds; typing is said to stop at eight.
+  text1_->setMaxLength(static_cast<int>(kMaxNameChars));
+  text1_->setToolTip(tr("Up to %1 characters").arg(kTypedLength));
+  text1_->setAccessibleDescription(text1_->toolTip());
+  text1_->setFont(labelFont(nameme::kNameBox.points, true));
   text1_->setGeometry(twipRect(nameme::kNameBox));
-  addShadowed(this, {"Label1", tr("and hit enter."), nameme::kHint.white, 8.25, false, kWhite}, "Label2",
+  addShadowed(this, {"Label1", tr("and hit enter."), nameme::kHint.white, false, kWhite}, "Label2",
               nameme::kHint.shadow);
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) {
     limit_->limit = std::max<int>(kTypedLength, static_cast<int>(text.size()));

@@ -19,7 +19,7 @@ class Nameme : public PictureWindow {
   explicit Nameme(App& app);
   // Centres the window and proposes the player's name (Settings::playername), selected.
   void load();
-  // Shows `name` whole, however long; typing cannot lengthen it.
+  // Shows `name` whole up to kMaxNameChars characters; typing cannot lengthen it.
   void showName(const QString& name);
 
  private:

@@ -14,11 +14,11 @@ namespace newstart = layout::newstart;
 // the game is lost only on purpose.
 Newstart::Newstart(App& app)
     : YesNoBox(app, layout::Window::Newstart, QString::fromUtf8(catalogue::kTitle), art::kNotice, newstart::kSize,
-               {{{"Label2", tr("This will reset your current game.\n\nContinue?"), newstart::kQuestion.white, 12,
+               {{{"Label2", tr("This will reset your current game.\n\nContinue?"), newstart::kQuestion.white,
                   true, kWhite, false, kCentred, true},
                  "Label1",
                  newstart::kQuestion.shadowRect()}},
-               14.25, {"Label4", "Label3", newstart::kYes, &App::newStartYes},
+               {"Label4", "Label3", newstart::kYes, &App::newStartYes},
                {"Label6", "Label5", newstart::kNo, &App::newStartNo}, Start::No) {}
 
 }  // namespace trelk

@@ -2,6 +2,7 @@
 #include "ui/nohelp.h"
 
 #include "assets/art.h"
+#include "catalogue/catalogue.h"
 #include "layout/windows.h"
 #include "ui/app.h"
 
@@ -14,18 +15,18 @@ namespace nohelp = layout::nohelp;
 Nohelp::Nohelp(App& app)
     : YesNoBox(app, layout::Window::Nohelp, tr("Couldn't seem to locate the help file..."), art::kNotice,
                nohelp::kSize,
-               {{{"Label2", tr("Couldn't seem to locate the help file..."), nohelp::kHeading.white, 11.25, true,
+               {{{"Label2", tr("Couldn't seem to locate the help file..."), nohelp::kHeading.white, true,
                   kWhite, false, kCentred},
                  "Label1",
                  nohelp::kHeading.shadowRect()},
                 {{"Label6",
-                  tr("The file help.rtf was not found. It should be located\n"
+                  tr("The file %1 was not found. It should be located\n"
                      "in the same directory as the game. Contact us at\n"
-                     "%1 if you can't find it on your machine.")
-                      .arg(app.env().contact),
-                  nohelp::kText.white, 9.75, false, kWhite, false, kCentred},
+                     "%2 if you can't find it on your machine.")
+                      .arg(QLatin1String(catalogue::kHelpFile), app.env().contact),
+                  nohelp::kText.white, false, kWhite, false, kCentred},
                  "Label5",
                  nohelp::kText.shadowRect()}},
-               14.25, {"Label4", "Label3", nohelp::kOk, &App::helpMissingSeen}) {}
+               {"Label4", "Label3", nohelp::kOk, &App::helpMissingSeen}) {}
 
 }  // namespace trelk

@@ -11,10 +11,10 @@ namespace nowin = layout::nowin;
 
 Nowin::Nowin(App& app)
     : YesNoBox(app, layout::Window::Nowin, tr("Hint"), art::kNotice, nowin::kSize,
-               {{{"Label2", tr("No win from here. Undo or restart."), nowin::kText.white, 12, true, kWhite, false,
+               {{{"Label2", tr("No win from here. Undo or restart."), nowin::kText.white, true, kWhite, false,
                   kCentred, true},
                  "Label1",
                  nowin::kText.shadowRect()}},
-               14.25, {"Label4", "Label3", nowin::kOk, &App::noWinSeen}) {}
+               {"Label4", "Label3", nowin::kOk, &App::noWinSeen}) {}
 
 }  // namespace trelk

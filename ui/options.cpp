@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <functional>
+#include <type_traits>
 
 #include "assets/art.h"
 #include "catalogue/catalogue.h"
@@ -36,6 +37,9 @@ const Colour kColours[] = {
     {"Image4", QT_TRANSLATE_NOOP("trelk::Options", "Blue"), "Label20"},
     {"Image5", QT_TRANSLATE_NOOP("trelk::Options", "Green"), "Label21"},
 };
+static_assert(std::extent_v<decltype(kColours)> == catalogue::kPegColours.size() &&
+                  options::kColours.size() == catalogue::kPegColours.size(),
+              "a row and a place for each of the catalogue's colours");
 
 // In the order of options::kSwitches: each shows and turns its setting.
 struct Switch {
@@ -89,10 +93,11 @@ class PictureSpot : public ClickSpot {
 
 Options::Options(App& app) : PictureWindow(layout::Window::Options, tr("Options"), options::kSize), app_(app) {
   setPicture(art::kOptions);
-  addShadowed(this, {"Label2", tr("Change peg color..."), options::kColourHeading.white, 9.75, true, kWhite}, "Label1",
+  addShadowed(this, {"Label2", tr("Change peg color..."), options::kColourHeading.white, true, kWhite}, "Label1",
               options::kColourHeading.shadow);
 
-  for (int n = 1; n <= 5; ++n) {
+  const int colours = static_cast<int>(colours_.size());
+  for (int n = 1; n <= colours; ++n) {
     const Colour& c = kColours[n - 1];
     const options::Colour& place = options::kColours[static_cast<std::size_t>(n - 1)];
     const catalogue::PegColour& peg = catalogue::pegColour(n);
@@ -100,24 +105,25 @@ Options::Options(App& app) : PictureWindow(layout::Window::Options, tr("Options"
     image->setAccessibleName(tr(c.text));
     takeFocusByTab(image);
     // Along the row of cups, round from the last to the first.
-    image->step = [this, n](int by) { colours_[static_cast<std::size_t>((n - 1 + by + 5) % 5)]->setFocus(Qt::TabFocusReason); };
+    image->step = [this, n, colours](int by) {
+      colours_[static_cast<std::size_t>((n - 1 + by + colours) % colours)]->setFocus(Qt::TabFocusReason);
+    };
     colours_[static_cast<std::size_t>(n - 1)] = image;
     connect(image, &ClickSpot::clicked, this, [this, n] { chooseColour(n); });
     // The black name is the coloured one's shadow; the picture carries the name.
-    hideFromScreenReaders(addLabel(this, {c.black, tr(c.text), place.name.shadowRect(), 9, true, kBlack}));
+    hideFromScreenReaders(addLabel(this, {c.black, tr(c.text), {place.name.shadowRect(), place.name.white.points}, true, kBlack}));
     colourNames_[static_cast<std::size_t>(n - 1)] =
-        addLabel(this, {peg.name, tr(c.text), place.name.white, 9, true, QColor(peg.label.red, peg.label.green, peg.label.blue)});
+        addLabel(this, {peg.name, tr(c.text), place.name.white, true, QColor(peg.label.red, peg.label.green, peg.label.blue)});
     // A reader hears the chosen colour as the checked one of the five, not as a caption.
     hideFromScreenReaders(colourNames_[static_cast<std::size_t>(n - 1)]);
-    colourSpots_[static_cast<std::size_t>(n - 1)] = image;
   }
 
   for (std::size_t i = 0; i < std::size(kSwitches); ++i) {
     const Switch& s = kSwitches[i];
     const options::Switch& place = options::kSwitches[i];
-    addShadowed(this, {s.caption, tr(s.text), place.caption.white, 9.75, true, kWhite}, s.captionShadow,
+    addShadowed(this, {s.caption, tr(s.text), place.caption.white, true, kWhite}, s.captionShadow,
                 place.caption.shadow);
-    ActionLabel* onOff = addShadowedClick(this, {s.onOff, tr("On"), place.onOff.white, 14.25, true, kWhite},
+    ActionLabel* onOff = addShadowedClick(this, {s.onOff, tr("On"), place.onOff.white, true, kWhite},
                                           s.onOffShadow, place.onOff.shadow);
     onOff->setAccessibleRole(QAccessible::CheckBox);
     // Heard as "Sounds", checked or not.
@@ -133,15 +139,15 @@ Options::Options(App& app) : PictureWindow(layout::Window::Options, tr("Options"
 
   const std::vector<ActionLabel*> actions = addFlowActions(
       *this, app,
-      {{{{"Label22", tr("Change player name"), options::kChangeName.white, 9.75, true, kWhite}, "Label23",
+      {{{{"Label22", tr("Change player name"), options::kChangeName.white, true, kWhite}, "Label23",
          options::kChangeName.shadow},
         &App::changeName},
-       {{{"Label9", tr("Choose new start position"), options::kNewStart.white, 9.75, true, kWhite}, "Label10",
+       {{{"Label9", tr("Choose new start position"), options::kNewStart.white, true, kWhite}, "Label10",
          options::kNewStart.shadow},
         &App::chooseNewStart},
-       {{{"Label15", tr("About Trelk"), options::kAbout.white, 9.75, true, kWhite}, "Label16", options::kAbout.shadow},
+       {{{"Label15", tr("About Trelk"), options::kAbout.white, true, kWhite}, "Label16", options::kAbout.shadow},
         &App::openAbout},
-       {{{"Label8", tr("Close"), options::kClose.white, 9.75, true, kWhite}, "Label7", options::kClose.shadow},
+       {{{"Label8", tr("Close"), options::kClose.white, true, kWhite}, "Label7", options::kClose.shadow},
         &App::optionsClosed}});
   for (ActionLabel* action : actions) takeFocusByTab(action);
   addKeys({{Qt::Key_Escape, [&app] { app.optionsClosed(); }}});
@@ -155,7 +161,8 @@ void Options::load() {
   showColour(colour);
   showSwitches();
   // The keyboard starts on the chosen colour, or the first one when none is.
-  setFirstFocus(colours_[static_cast<std::size_t>(colour >= 1 && colour <= 5 ? colour - 1 : 0)]);
+  const bool chosen = colour >= 1 && colour <= static_cast<int>(colours_.size());
+  setFirstFocus(colours_[static_cast<std::size_t>(chosen ? colour - 1 : 0)]);
 }
 
 void Options::chooseColour(int colour) {
@@ -165,9 +172,9 @@ void Options::chooseColour(int colour) {
 }
 
 void Options::showColour(int colour) {
-  for (int n = 1; n <= 5; ++n) {
-    colourNames_[static_cast<std::size_t>(n - 1)]->setVisible(n == colour);
-    colourSpots_[static_cast<std::size_t>(n - 1)]->setChosen(n == colour);
+  for (std::size_t i = 0; i < colours_.size(); ++i) {
+    colourNames_[i]->setVisible(static_cast<int>(i) + 1 == colour);
+    colours_[i]->setChosen(static_cast<int>(i) + 1 == colour);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "catalogue/catalogue.h"
 #include "ui/widgets/picturewindow.h"
 
 namespace trelk {
@@ -22,11 +23,12 @@ class Options : public PictureWindow {
   void showColour(int colour);
   void showSwitches();
 
+  static constexpr std::size_t kColourCount = catalogue::kPegColours.size();
+
   App& app_;
-  std::array<ClickSpot*, 5> colours_{};    // the five cups, Image1 to Image5
-  std::array<QLabel*, 5> colourNames_{};  // the coloured copies, shown for the chosen colour
-  std::array<ClickSpot*, 5> colourSpots_{};  // the pegs that choose them
-  std::array<ActionLabel*, 3> switches_{};     // the white "On"/"Off" labels: sounds, indicators, identifiers
+  std::array<ClickSpot*, kColourCount> colours_{};    // the cups, Image1 to Image5, that choose them
+  std::array<QLabel*, kColourCount> colourNames_{};  // the coloured copies, shown for the chosen colour
+  std::array<ActionLabel*, 3> switches_{};          // the white "On"/"Off" labels: sounds, indicators, identifiers
 };
 
 }  // namespace trelk

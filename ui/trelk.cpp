@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "ui/platform/commandline.h"
 #include "ui/platform/language.h"
 #include "ui/platform/singleinstance.h"
+#include "ui/platform/startup.h"
 #include "ui/platform/trace.h"
 
 int main(int argc, char** argv) {
@@ -37,22 +37,30 @@ int main(int argc, char** argv) {
   }
   const QByteArray platform = trelk::preferredPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
   if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+  // The game knows its folder from the kernel, byte for byte. Qt names it "." when its name is
+  // not UTF-8, and then loads plugins and reads qt.conf from the current directory, where
+  // another user may have planted them: the game runs in its own folder.
+  const trelk::GameFolders folders =
+      trelk::gameFolders(trelk::runningProgram(), TRELK_DATA_FROM_PROGRAM, TRELK_LIBRARY_FROM_PROGRAM, ::geteuid());
+  if (::chdir(folders.program.empty() ? "/" : folders.program.c_str()) != 0 && ::chdir("/") != 0) return 1;
+  trelk::restrictPluginPaths();
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("trelk"));
-  QApplication::setOrganizationName(QStringLiteral("TAMBLO"));
+  QApplication::setApplicationName(QString::fromLatin1(trelk::catalogue::kProgramName));
+  QApplication::setOrganizationName(QString::fromLatin1(trelk::catalogue::kOrganisation));
   QApplication::setApplicationDisplayName(QString::fromUtf8(trelk::catalogue::kTitle));
   // Wayland shells find the game's name and icon through its menu entry.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(trelk::catalogue::kProgramId));
   // The board, options and best-times windows hide while others show; the program ends only
   // through "Quit?".
   QApplication::setQuitOnLastWindowClosed(false);
-  trelk::Environment env = trelk::systemEnvironment(QApplication::applicationDirPath());
+  trelk::Environment env = trelk::systemEnvironment(folders);
   trelk::useLanguage(env.languages);
   // Where the player's files live is decided here, once: the lock and the game take this one.
-  trelk::PlayerProfile profile(QFile::encodeName(env.programDir).toStdString(), trelk::userDataDir());
+  // An installed game keeps them in the player's data folder, whoever runs it.
+  trelk::PlayerProfile profile(folders.installed ? std::filesystem::path() : folders.program, trelk::userDataDir());
 
   const std::filesystem::path privateDir = trelk::privateRuntimeDir(trelk::systemRuntimeRoots(), ::geteuid());
-  trelk::SingleInstance instance(profile, QString::fromStdString(privateDir.string()));
+  trelk::SingleInstance instance(profile, privateDir);
   const trelk::App* running = nullptr;
   switch (instance.claim([&running] {
     if (running) trelk::raiseCurrentWindow(*running);

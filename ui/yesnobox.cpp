@@ -13,8 +13,8 @@ YesNoBox::YesNoBox(App&, layout::Window window, const QString& title, const char
   for (const Words& w : words) addShadowed(this, w.white, w.shadowName, w.shadowPlace);
 }
 
-ActionLabel* YesNoBox::addAnswer(App& app, const Answer& answer, const QString& caption, double points) {
-  const ActionRow row{{answer.name, caption, answer.place.white, points, true, kWhite, true, kCentred},
+ActionLabel* YesNoBox::addAnswer(App& app, const Answer& answer, const QString& caption) {
+  const ActionRow row{{answer.name, caption, answer.place.white, true, kWhite, true, kCentred},
                       answer.shadowName, answer.place.shadow};
   ActionLabel* label = addFlowActions(*this, app, {{row, answer.handler}}).front();
   takeFocusByTab(label);
@@ -22,10 +22,10 @@ ActionLabel* YesNoBox::addAnswer(App& app, const Answer& answer, const QString& 
 }
 
 YesNoBox::YesNoBox(App& app, layout::Window window, const QString& title, const char* picture, layout::Size size,
-                   std::initializer_list<Words> words, double points, const Answer& yes, const Answer& no, Start start)
+                   std::initializer_list<Words> words, const Answer& yes, const Answer& no, Start start)
     : YesNoBox(app, window, title, picture, size, words) {
-  ActionLabel* yesLabel = addAnswer(app, yes, tr("Yes"), points);
-  ActionLabel* noLabel = addAnswer(app, no, tr("No"), points);
+  ActionLabel* yesLabel = addAnswer(app, yes, tr("Yes"));
+  ActionLabel* noLabel = addAnswer(app, no, tr("No"));
   setFirstFocus(start == Start::Yes ? yesLabel : noLabel);
   addFocusArrows();
   addKeys({{Qt::Key_Y, [&app, run = yes.handler] { (app.*run)(); }},
@@ -35,9 +35,9 @@ YesNoBox::YesNoBox(App& app, layout::Window window, const QString& title, const 
 }
 
 YesNoBox::YesNoBox(App& app, layout::Window window, const QString& title, const char* picture, layout::Size size,
-                   std::initializer_list<Words> words, double points, const Answer& ok)
+                   std::initializer_list<Words> words, const Answer& ok)
     : YesNoBox(app, window, title, picture, size, words) {
-  setFirstFocus(addAnswer(app, ok, tr("OK"), points));
+  setFirstFocus(addAnswer(app, ok, tr("OK")));
   addKeys({{Qt::Key_Escape, [&app, run = ok.handler] { (app.*run)(); }}});
   connect(this, &PictureWindow::closeRequested, &app, ok.handler);
 }

@@ -40,21 +40,21 @@ class YesNoBox : public PictureWindow {
   enum class Start { Yes, No };
 
   // The box `window`, of `size` on `picture`, called `title`: its words over their shadows,
-  // then "Yes" and "No" in bold of `points`, both reached by Tab, Shift+Tab and the arrow keys,
-  // the focus on `start`. A click, or Space or Enter on the focused one, answers; Y and N
-  // answer Yes and No at once, Esc and a close request from the desktop No.
+  // then "Yes" and "No" in bold at their places' sizes, both reached by Tab, Shift+Tab and the
+  // arrow keys, the focus on `start`. A click, or Space or Enter on the focused one, answers; Y
+  // and N answer Yes and No at once, Esc and a close request from the desktop No.
   YesNoBox(App& app, layout::Window window, const QString& title, const char* picture, layout::Size size,
-           std::initializer_list<Words> words, double points, const Answer& yes, const Answer& no, Start start);
-  // A notice: its words, then "OK" alone in bold of `points`, which has the focus. A click on
-  // it, Space or Enter, Esc and a close request from the desktop all answer it.
+           std::initializer_list<Words> words, const Answer& yes, const Answer& no, Start start);
+  // A notice: its words, then "OK" alone in bold at its place's size, which has the focus. A
+  // click on it, Space or Enter, Esc and a close request from the desktop all answer it.
   YesNoBox(App& app, layout::Window window, const QString& title, const char* picture, layout::Size size,
-           std::initializer_list<Words> words, double points, const Answer& ok);
+           std::initializer_list<Words> words, const Answer& ok);
 
  private:
   YesNoBox(App& app, layout::Window window, const QString& title, const char* picture, layout::Size size,
            std::initializer_list<Words> words);
   // The answer's label with its shadow, reached by Tab, its click running its handler.
-  ActionLabel* addAnswer(App& app, const Answer& answer, const QString& caption, double points);
+  ActionLabel* addAnswer(App& app, const Answer& answer, const QString& caption);
 };
 
 }  // namespace trelk

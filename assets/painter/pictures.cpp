@@ -10,6 +10,7 @@
 #include "assets/painter/pieces.h"
 #include "assets/painter/windows.h"
 #include "assets/painter/woodwork.h"
+#include "layout/windows.h"
 
 namespace trelk::art {
 
@@ -96,7 +97,8 @@ QByteArray pngBytes(const QImage& image) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  writer.setQuality(0);  // smallest file; the pixels are the same whatever the level
+  // zlib's own level: its highest made the files 4 % smaller and took nine times as long, at
+  // every build and in the art test's repainting of every picture.
   writer.write(image);
   return bytes;
 }
@@ -128,8 +130,11 @@ QImage contactSheet() {
   QPainter painter(&sheet);
   painter.fillRect(0, 0, half, height, QColor(150, 150, 150));
   painter.fillRect(half, 0, width - half, height, QColor(30, 32, 38));
-  painter.setFont(letteringFont(QStringLiteral("Liberation Sans"), 11, false));
-  for (const auto& [at, p] : spots) {
+  painter.setFont(letteringFont(QString::fromLatin1(layout::kFontFamily), 11, false));
+  for (const auto& spot : spots) {
+    // Clang before 16 lets no lambda capture a structured binding.
+    const QPoint at = spot.first;
+    const Picture* const p = spot.second;
     // shaped windows as the desktop shows them: the green cut away
     const auto shown = [&](int scale) {
       QImage image = paintPicture(*p, scale).convertToFormat(QImage::Format_ARGB32);

@@ -15,6 +15,7 @@
 #include "assets/painter/pieces.h"
 #include "assets/painter/woodwork.h"
 #include "layout/windows.h"
+#include "lettering/lettering.h"
 
 namespace trelk::art {
 
@@ -196,11 +197,11 @@ QImage paper(const Canvas& c, std::uint32_t seed) {
 }
 
 QFont sans(double px, bool bold = true, bool italic = false) {
-  return letteringFont(QStringLiteral("Liberation Sans"), px, bold, italic);
+  return letteringFont(QString::fromLatin1(layout::kFontFamily), px, bold, italic);
 }
 
 QFont serif(double px, bool bold = true, bool italic = false) {
-  return letteringFont(QStringLiteral("Liberation Serif"), px, bold, italic);
+  return letteringFont(QString::fromLatin1(layout::kNameFontFamily), px, bold, italic);
 }
 
 // ---- the title art -------------------------------------------------------------------------
@@ -236,11 +237,10 @@ void paintTitleBanner(Canvas& c) {
   QFont small = sans(17);
   small.setLetterSpacing(QFont::AbsoluteSpacing, 3.0);
   const QPainterPath maker =
-      textPath(QStringLiteral("TAMBLO!\u2019s"), small, QRectF(0, 14, 361, 22), Qt::AlignCenter);
+      lettering::outline(QStringLiteral("TAMBLO!\u2019s"), small, QRectF(0, 14, 361, 22), Qt::AlignCenter);
   paintShadowedText(c, maker, QColor(250, 236, 206));
   const QPainterPath name =
-      textPath(QStringLiteral("Trelk"), serif(62, true, true), QRectF(0, 30, 361, 66),
-               Qt::AlignCenter);
+      lettering::outline(QStringLiteral("Trelk"), serif(62, true, true), QRectF(0, 30, 361, 66), Qt::AlignCenter);
   gild(c, name, 1.4);
 }
 

@@ -2,15 +2,15 @@
 #include "assets/painter/woodwork.h"
 
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+
+#include "lettering/lettering.h"
 
 namespace trelk::art {
 
@@ -76,43 +76,13 @@ float fractalNoise(double x, double y, std::uint32_t seed, int octaves) {
   return static_cast<float>(sum / weight);
 }
 
-namespace {
-
-// One box pass along rows (or columns) of `in` into `out`, both over the same rect.
-void boxPass(const Field& in, Field& out, int r, bool rows) {
-  const int w = in.rect.width();
-  const int h = in.rect.height();
-  const int n = rows ? w : h;
-  const int lines = rows ? h : w;
-  std::vector<double> sum(std::size_t(n) + 1);
-  const double norm = 1.0 / (2 * r + 1);
-  for (int line = 0; line < lines; ++line) {
-    sum[0] = 0;
-    for (int i = 0; i < n; ++i)
-      sum[i + 1] = sum[i] + in.v[rows ? std::size_t(line) * w + i : std::size_t(i) * w + line];
-    for (int i = 0; i < n; ++i) {
-      const int lo = std::max(i - r, 0);
-      const int hi = std::min(i + r, n - 1);
-      out.v[rows ? std::size_t(line) * w + i : std::size_t(i) * w + line] =
-          static_cast<float>((sum[hi + 1] - sum[lo]) * norm);
-    }
-  }
-}
-
-}  // namespace
-
 Field blurred(const Field& f, double radius, QRect limit) {
   const int r = static_cast<int>(std::lround(radius));
   const QRect grown = f.rect.adjusted(-3 * r, -3 * r, 3 * r, 3 * r).intersected(limit);
   Field a(grown);
   for (int y = grown.top(); y <= grown.bottom(); ++y)
     for (int x = grown.left(); x <= grown.right(); ++x) a.ref(x, y) = f.at(x, y);
-  if (r < 1) return a;
-  Field b(grown);
-  for (int pass = 0; pass < 3; ++pass) {
-    boxPass(a, b, r, true);
-    boxPass(b, a, r, false);
-  }
+  lettering::blur(a.v, grown.width(), grown.height(), r);
   return a;
 }
 
@@ -281,12 +251,7 @@ void Canvas::woodPiece(const QPainterPath& path, const WoodTone& tone, std::uint
 }
 
 QFont letteringFont(const QString& family, double pixelSize, bool bold, bool italic) {
-  QFont font(family);
-  font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
-  font.setBold(bold);
-  font.setItalic(italic);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  font.setKerning(true);
+  const QFont font = lettering::font(family, pixelSize, bold, italic);
   const QFontInfo info(font);
   if (info.family() != family) {
     std::fprintf(stderr, "painter: the font \"%s\" is missing (got \"%s\"); install it first\n",
@@ -296,27 +261,8 @@ QFont letteringFont(const QString& family, double pixelSize, bool bold, bool ita
   return font;
 }
 
-QPainterPath textPath(const QString& text, const QFont& font, QRectF box, Qt::Alignment align) {
-  const QFontMetricsF fm(font);
-  const QStringList lines = text.split(QLatin1Char('\n'));
-  const double lineHeight = fm.lineSpacing();
-  const double total = fm.ascent() + fm.descent() + lineHeight * (lines.size() - 1);
-  double top = box.top();
-  if (align & Qt::AlignVCenter) top = box.center().y() - total / 2;
-  if (align & Qt::AlignBottom) top = box.bottom() - total;
-  QPainterPath path;
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const double w = fm.horizontalAdvance(lines[i]);
-    double x = box.left();
-    if (align & Qt::AlignHCenter) x = box.center().x() - w / 2;
-    if (align & Qt::AlignRight) x = box.right() - w;
-    path.addText(QPointF(x, top + fm.ascent() + lineHeight * i), font, lines[i]);
-  }
-  return path;
-}
-
 void paintShadowedText(Canvas& canvas, const QPainterPath& text, QColor colour) {
-  canvas.castShadow(canvas.coverage(text), QPointF(1.0, 1.3), 0.9, 0.85);
+  lettering::castShadow(canvas.image(), text, canvas.scale());
   canvas.paint([&](QPainter& p) { p.fillPath(text, colour); });
 }
 

@@ -113,14 +113,12 @@ class Canvas {
   int scale_;
 };
 
-// The lettering face; the painter stops if the font is not the one asked for, since another
-// face would paint other bytes.
+// The lettering face (lettering::font); the painter stops if the font is not the one asked for,
+// since another face would paint other bytes.
 QFont letteringFont(const QString& family, double pixelSize, bool bold, bool italic = false);
 
-// Outline of `text` aligned in `box` (logical pixels).
-QPainterPath textPath(const QString& text, const QFont& font, QRectF box, Qt::Alignment align);
-
-// White letters over a soft black shadow, the way every label of the game is written.
+// Letters over the soft black shadow every label of the game casts (lettering::castShadow);
+// `text` is a lettering::outline.
 void paintShadowedText(Canvas& canvas, const QPainterPath& text, QColor colour = Qt::white);
 
 // A shaped window's picture: every transparent pixel becomes layout::kOutsideGreen and every

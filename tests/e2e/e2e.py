@@ -7,10 +7,12 @@ registered with @scenario; trelk_e2e.py runs one of them.
 import configparser
 import datetime
 import functools
+import hashlib
 import json
 import os
 import re
 import signal
+import stat
 import subprocess
 import tempfile
 import time
@@ -129,7 +131,7 @@ def load_layout(path):
     # The help in each language the build made, beside layout.json.
     helps = sorted(n for n in os.listdir(os.path.dirname(os.path.abspath(path)))
                    if n.startswith("help") and n.endswith(".rtf"))
-    PROGRAM_FILES[:] = ["trelk", "libtrelksound.so", *wave_files(), *helps]
+    PROGRAM_FILES[:] = ["trelk", CATALOGUE["sound_library"], *wave_files(), *helps]
 
 
 def wave_file(cue):
@@ -248,12 +250,12 @@ class Game:
         with open(self.log.name, encoding="utf-8", errors="replace") as f:
             return [line.split() for line in f if line.strip()]
 
-    def __init__(self, command, program_dir, screen, env):
+    def __init__(self, command, program_dir, screen, env, cwd=None):
         self.program_dir = program_dir
         self.screen = screen
         self.env = env
         self.log = open(os.path.join(screen.artifacts, "trelk.log"), "w")
-        self.process = subprocess.Popen(command, cwd=tempfile.gettempdir(), env=env,
+        self.process = subprocess.Popen(command, cwd=cwd or tempfile.gettempdir(), env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
 
     def alive(self):
@@ -542,6 +544,30 @@ def close_help(game, shot):
     game.wait_gone("help")
 
 
+def tree_state(top):
+    """Every file, link and folder under `top` (bytes paths) with its mode, owner, size, times and
+    content or target: two states compare equal only when nothing there was touched."""
+    state = {}
+    top = os.fsencode(top)
+    walked = [(top, [], [])] if not os.path.isdir(top) or os.path.islink(top) else os.walk(top)
+    for root, dirs, files in walked:
+        for name in [b""] + dirs + files:
+            path = os.path.join(root, name) if name else root
+            info = os.lstat(path)
+            what = (info.st_mode, info.st_uid, info.st_gid, info.st_size, info.st_mtime_ns, info.st_ctime_ns)
+            if stat.S_ISLNK(info.st_mode):
+                what += (os.readlink(path),)
+            elif stat.S_ISREG(info.st_mode):
+                with open(path, "rb") as f:
+                    what += (hashlib.sha256(f.read()).hexdigest(),)
+            state[path] = what
+    return state
+
+
+def tree_changes(before, after):
+    """What differs between two tree_state()s, as readable lines."""
+    return sorted(os.fsdecode(p) for p in set(before) | set(after) if before.get(p) != after.get(p))
+
 
 def stop_processes(processes):
     """Ends the processes, the last started first; kills one that does not end in 10 s."""
@@ -596,7 +622,7 @@ class Scenario:
                               under CI (CI=true) a missing one fails the run instead
     missing()                 what else the run needs and is not there, by name: the same
     sound                     a PulseAudio null sink of its own (args.pulse_server, args.sink)
-    launcher                  started through the installed launcher, in the installed directory
+    launcher                  started as the installed program (--launcher), from the installed tree
     player                    run as an ordinary user, nobody (uid 65534), as a player would: the
                               program directory and the XDG folders are theirs unless setup says
                               otherwise; skipped when the runner is not root

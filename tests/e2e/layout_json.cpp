@@ -61,8 +61,9 @@ std::string catalogueJson() {
     colours += (colours.empty() ? "" : ", ") + quoted(colour.name);
   return "{\n    \"program_id\": " + quoted(catalogue::kProgramId) + ",\n    \"title\": " + quoted(catalogue::kTitle) +
          ",\n    \"settings_file\": " + quoted(catalogue::kSettingsFile) + ",\n    \"move_log\": " +
-         quoted(catalogue::kMoveLog) + ",\n    \"cues\": {" + cues + "},\n    \"peg_colours\": [" + colours +
-         "]\n  }";
+         quoted(catalogue::kMoveLog) + ",\n    \"sound_library\": " + quoted(catalogue::kSoundLibrary) +
+         ",\n    \"help_file\": " + quoted(catalogue::kHelpFile) + ",\n    \"cues\": {" + cues +
+         "},\n    \"peg_colours\": [" + colours + "]\n  }";
 }
 
 using Places = std::pair<Window, std::vector<std::pair<const char*, std::string>>>;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a player gets it. Installs it into a temp prefix and checks the tree a desktop
-# sees (program directory, launcher, menu entry, AppStream metadata, icons); then, when
-# xvfb-run is there, plays the real game under Xvfb, each scenario on a screen of
-# its own (all of them by default; trelk_e2e.py --list names them), clicking where the build's
+# sees (the program, its library and data, menu entry, AppStream metadata, icons); then, when
+# xvfb-run is there, plays the real game under Xvfb, each scenario on a screen of its own (all
+# of them by default; trelk_e2e.py --list names them): a portable copy of the build's program
+# folder, or the installed program, clicking where the build's
 # BUILD_DIR/layout.json says the windows put their controls. Screenshots land in
 # BUILD_DIR/e2e-artifacts/<scenario>/. A scenario whose tools are missing is skipped and
 # counted so; with CI=true it fails instead, as a missing xvfb-run fails the whole run.
@@ -27,9 +28,10 @@ source "$here/../check.sh"
 sizes=(16 22 24 32 48 64 128 256)
 expected=(
   bin/trelk
-  lib/trelk/help.rtf lib/trelk/help_de.rtf lib/trelk/help_es.rtf lib/trelk/help_fr.rtf
-  lib/trelk/sound1.wav lib/trelk/sound2.wav lib/trelk/sound3.wav lib/trelk/sound4.wav
-  lib/trelk/libtrelksound.so lib/trelk/trelk
+  lib/trelk/libtrelksound.so
+  share/trelk/help.rtf share/trelk/help_de.rtf share/trelk/help_es.rtf share/trelk/help_fr.rtf
+  share/trelk/help_it.rtf share/trelk/help_pt_BR.rtf share/trelk/help_nl.rtf share/trelk/help_pl.rtf
+  share/trelk/sound1.wav share/trelk/sound2.wav share/trelk/sound3.wav share/trelk/sound4.wav
   share/applications/com.tamblo.Trelk.desktop
   share/icons/hicolor/scalable/apps/com.tamblo.Trelk.svg
   share/metainfo/com.tamblo.Trelk.metainfo.xml
@@ -40,8 +42,7 @@ for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/ap
 installed=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
 check "installs exactly the expected files; got:
 $installed" [ "$installed" = "$(printf '%s\n' "${expected[@]}" | sort)" ]
-check "lib/trelk/trelk is executable" [ -x "$prefix/lib/trelk/trelk" ]
-check "bin/trelk leads to lib/trelk/trelk" [ "$(readlink -f "$prefix/bin/trelk")" = "$(readlink -f "$prefix/lib/trelk/trelk")" ]
+check "bin/trelk is the program itself" [ -x "$prefix/bin/trelk" -a ! -L "$prefix/bin/trelk" ]
 for size in "${sizes[@]}"; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/com.tamblo.Trelk.png
   check "the ${size}x${size} icon is ${size}x${size} pixels" [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ]
@@ -56,10 +57,11 @@ check "the menu entry's icon is the installed icon's name" grep -qx 'Icon=com.ta
 check "the metadata launches the menu entry" \
   grep -q '<launchable type="desktop-id">com.tamblo.Trelk.desktop</launchable>' "$metainfo"
 
-# A package build stages the tree under DESTDIR; the launcher must still point into it.
+# A package build stages the tree under DESTDIR. (The program finds its data by paths relative to
+# itself: the "win" run plays it from this temp prefix, which no build was configured for.)
 DESTDIR=$tmp/stage cmake --install "$build" --prefix /usr >/dev/null
-check "with DESTDIR, usr/bin/trelk leads to usr/lib/trelk/trelk" \
-  [ "$(readlink "$tmp/stage/usr/bin/trelk")" = ../lib/trelk/trelk -a -x "$tmp/stage/usr/lib/trelk/trelk" ]
+check "with DESTDIR, usr/bin/trelk and usr/share/trelk/help.rtf are staged" \
+  [ -x "$tmp/stage/usr/bin/trelk" -a -f "$tmp/stage/usr/share/trelk/help.rtf" -a -f "$tmp/stage/usr/lib/trelk/libtrelksound.so" ]
 
 echo "install: $passed passed, $failed failed"
 install_failed=$failed
@@ -72,8 +74,8 @@ if [ ! -f "$build/layout.json" ]; then
   failed=1
 elif command -v xvfb-run >/dev/null; then
   for scenario in "${scenarios[@]}"; do
-    # A scenario that starts through the launcher plays in the fresh installed program directory.
-    args=(--source "$prefix/lib/trelk" --launcher "$prefix/bin/trelk" --layout "$build/layout.json"
+    # A portable copy of the build's program folder, or the installed program itself.
+    args=(--source "$build" --launcher "$prefix/bin/trelk" --layout "$build/layout.json"
           --artifacts "$build/e2e-artifacts/$scenario")
     code=0
     xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" python3 "$here/trelk_e2e.py" "$scenario" "${args[@]}" || code=$?

@@ -8,9 +8,9 @@ import stat
 import subprocess
 import tempfile
 
-from e2e import (PLAYER_GID, PLAYER_UID, PROGRAM_FILES, Failure, Game, Screen, check, close_best_times, close_help,
-                 dismiss_missing_help, legal_jumps, play, quit_game, read_profile, run, say, scenario, start_board,
-                 to_board, win_game)
+from e2e import (CATALOGUE, PLAYER_GID, PLAYER_UID, PROGRAM_FILES, Failure, Game, Screen, check, close_best_times,
+                 close_help, dismiss_missing_help, legal_jumps, play, quit_game, read_profile, run, say, scenario,
+                 start_board, to_board, win_game)
 
 READ_ONLY_INI = (b"; the table of the house\r\n[Player]\r\nname=Ro\r\n[First]\r\nname=Old\r\ntime=99:00:00\r\n"
                  b"date=1/1/20\r\n")
@@ -88,7 +88,7 @@ def scenario_symlinked_ini(game, args):
 
 def help_setup(kind):
     def setup(program_dir, args):
-        path = os.path.join(program_dir, "help.rtf")
+        path = os.path.join(program_dir, CATALOGUE["help_file"])
         os.remove(path)
         if kind == "fifo":
             os.mkfifo(path, 0o644)

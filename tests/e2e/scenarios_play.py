@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A win through the installed launcher, a win in the count-in and a timed one, a stranded game, and
+"""A win in the installed game, a win in the count-in and a timed one, a stranded game, and
 a win on broken files."""
 
 import os
@@ -7,20 +7,27 @@ import random
 
 from e2e import (Board, Failure, check, check_filed_win, close_best_times, close_help, dismiss_missing_help,
                  filed_times, find_stuck, find_win, jumps_in_one_call, move_text, place, play, play_jumps, quit_game,
-                 read_profile, say, scenario, start_board, to_board, wait_clock, win_game)
+                 read_profile, run, say, scenario, start_board, to_board, tree_changes, tree_state, wait_clock,
+                 win_game)
 
 
 @scenario("win", launcher=True)
 def scenario_win(game, args):
+    """A win in the installed game, as whoever runs the run (root, under CI): the player's files go
+    to their data folder, and the installed tree is left as it was, to the byte and the time."""
+    prefix = os.path.dirname(game.program_dir)
+    before = tree_state(prefix)
     start, name = 0, "Ada"
     board = to_board(game, name, start)
     jumps, hiscore = win_game(game, board, start)
-    check_filed_win(game.program_dir, name, start, jumps)
+    check_filed_win(os.path.join(game.env["XDG_DATA_HOME"], "TAMBLO", "trelk"), name, start, jumps)
 
     board = close_best_times(game, hiscore, start)
     board.help()
     close_help(game, "help")
     quit_game(game, board)
+    changed = tree_changes(before, tree_state(prefix))
+    check(not changed, f"the installed tree {prefix} is as it was, whoever played (uid {os.geteuid()}): {changed}")
 
 
 def count(trace, event):

@@ -1,16 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Another user of the same machine, who would stop the player's game or answer in its place:
 they hold a lock on every file of the player's they can open and take every socket name they
-can guess. The player's game starts all the same, and a second copy raises the first."""
+can guess. The player's game starts all the same, and a second copy raises the first. Or they
+plant plugins and links in a shared folder the player starts the game from."""
 
 import hashlib
 import os
+import re
+import shutil
 import stat
 import subprocess
 import sys
 import tempfile
 
-from e2e import PLAYER_GID, PLAYER_UID, Failure, Game, check, quit_game, say, scenario, to_board
+from e2e import (PLAYER_GID, PLAYER_UID, Failure, Game, check, check_filed_win, close_best_times, close_help,
+                 quit_game, run, say, scenario, to_board, win_game)
 from scenarios_files import second_copy_raises
 
 OTHER_UID = OTHER_GID = 65533
@@ -154,3 +158,64 @@ def other_user_plays(in_data_folder):
 
 scenario("other-user", player=True)(other_user_plays(in_data_folder=False))
 scenario("other-user-data-folder", player=True)(other_user_plays(in_data_folder=True))
+
+
+def plant(path, uid=OTHER_UID):
+    os.lchown(path, uid, uid)
+
+
+@scenario("shared-folder-latin1", player=True)
+def scenario_shared_folder_latin1(game, args):
+    """A portable copy in a folder whose name is Latin-1, not UTF-8 ("Spiele\\xe4"), started from a
+    shared 1777 folder where another user planted Qt plugins and a trelk.ini that links to a file of
+    the player's: the game loads nothing from there and writes nothing there, finds its help and
+    keeps its files beside itself."""
+    plugin = os.path.join(os.path.dirname(os.path.abspath(args.layout)), "e2e-plants", "libtrelkplanted.so")
+    if not os.path.isfile(plugin):
+        raise Failure(f"the planted plugin {plugin} is missing: build the target trelk_planted_plugin")
+    command, env = game.process.args, dict(game.env)
+    game.stop()
+    tmp = os.path.dirname(game.program_dir)
+    program = os.fsdecode(os.path.join(os.fsencode(tmp), b"Spiele\xe4"))
+    os.rename(game.program_dir, program)
+    shared = os.path.join(tmp, "shared")
+    os.mkdir(shared)
+    os.chmod(shared, 0o1777)
+    notes = os.path.join(env["HOME"], "notes.txt")
+    with open(notes, "w") as f:
+        f.write("the player's own notes\n")
+    os.lchown(notes, PLAYER_UID, PLAYER_GID)
+    for kind in ("platformthemes", "platforms", "styles"):
+        os.mkdir(os.path.join(shared, kind))
+        shutil.copy(plugin, os.path.join(shared, kind, "libplanted.so"))
+        for path in (os.path.join(shared, kind), os.path.join(shared, kind, "libplanted.so")):
+            plant(path)
+    os.symlink(notes, os.path.join(shared, "trelk.ini"))
+    plant(os.path.join(shared, "trelk.ini"))
+    planted = sorted(os.listdir(shared))
+
+    def nothing_planted_ran_or_was_written():
+        check(not os.path.exists(os.path.join(shared, "planted-plugin-ran")),
+              "no plugin planted in the current directory was loaded")
+        with open(notes) as f:
+            check(f.read() == "the player's own notes\n", "the file the planted trelk.ini leads to is untouched")
+
+    game = Game(command[:-1] + [os.path.join(program, "trelk")], program, game.screen, env, cwd=shared)
+    try:
+        start = 1
+        board = to_board(game, "Lat", start)
+        nothing_planted_ran_or_was_written()
+        board.help()
+        title = "Couldn't seem to locate the help file..."
+        missing = lambda: run("xdotool", "search", "--onlyvisible", "--name", re.escape(title), check=False).stdout.split()
+        found = game.wait("the help window, or the missing-help message", lambda: game.find("help") or missing())
+        check(not missing(), f"the help beside the program is found, not reported missing ({found})")
+        close_help(game, "help-found")
+        jumps, hiscore = win_game(game, board, start)
+        check_filed_win(program, "Lat", start, jumps)
+        board = close_best_times(game, hiscore, start)
+        quit_game(game, board)
+    finally:
+        game.stop()
+    nothing_planted_ran_or_was_written()
+    check(sorted(os.listdir(shared)) == planted, f"nothing was made in the current directory: {sorted(os.listdir(shared))}")

@@ -7,10 +7,10 @@ shows and the files it writes. Screenshots of every step go to the artefacts dir
     trelk_e2e.py --list
 
 The scenarios are those of scenarios_*.py beside this file; --list names them, but for those of
-the installed Debian package. The program
-directory is copied to a temp dir first, so every run starts without trelk.ini; a scenario
-registered with launcher=True starts --launcher instead and uses PROGRAM_DIR as it is (it must
-be fresh). The windows' places come from the build's layout.json. Needs DISPLAY (xvfb-run),
+the installed Debian package. PROGRAM_DIR (a build tree: the program with its data beside it)
+is copied to a temp dir first, a portable copy, so every run starts without trelk.ini; a
+scenario registered with launcher=True starts the installed program --launcher instead. The
+windows' places come from the build's layout.json. Needs DISPLAY (xvfb-run),
 xdotool, xprop and ImageMagick's import and convert.
 
 Exit code 0: passed; 77: skipped, a tool it needs is missing (or root, to play as another user);
@@ -44,7 +44,7 @@ def load_scenarios():
 def prepare(chosen, args, tmp):
     """The program directory for this run, and the command that starts the game."""
     if chosen.launcher and args.launcher:
-        return args.source, [args.launcher]
+        return os.path.dirname(args.launcher), [args.launcher]
     program_dir = os.path.join(tmp, "program")
     os.makedirs(program_dir)
     for name in chosen.files() if callable(chosen.files) else chosen.files:
@@ -84,9 +84,9 @@ def main():
         return 0
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("scenario", choices=sorted(scenarios))
-    parser.add_argument("--source", required=True, help="program directory: trelk, libtrelksound.so, sound1..4.wav, help.rtf")
+    parser.add_argument("--source", required=True, help="a build's program directory: trelk, libtrelksound.so, sound1..4.wav, help.rtf")
     parser.add_argument("--layout", required=True, help="the build's layout.json: where the windows put things")
-    parser.add_argument("--launcher", help="the installed launcher, for the scenarios that start through it")
+    parser.add_argument("--launcher", help="the installed program, for the scenarios that start it")
     parser.add_argument("--artifacts", required=True)
     parser.add_argument("--seed", type=int, help="seed of a scenario's random input, to replay it")
     args = parser.parse_args()

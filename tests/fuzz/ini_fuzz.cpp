@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   trelk::Settings settings;
   trelk::readsettings(ini, settings);
   trelk::readplayername(ini, settings);
-  trelk::listbesttimes(ini);
+  trelk::readbesttimes(ini);
 
   // Writes are slow; the input's last byte picks which of them run.
   switch (size == 0 ? 0 : data[size - 1] % 3) {

@@ -4,11 +4,14 @@
 // ends.
 #pragma once
 
-#include <QDeadlineTimer>
-#include <QLocalServer>
 #include <QObject>
-#include <QString>
+#include <QSocketNotifier>
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "store/places.h"
 #include "store/playerprofile.h"
@@ -25,47 +28,79 @@ class SingleInstance : public QObject {
   };
 
   // `settingsFile`: the path of trelk.ini, which need not exist yet. `privateDir`: a folder only
-  // this user may enter (privateRuntimeDir), where the lock and the socket live; "" for none.
-  SingleInstance(const QString& settingsFile, const QString& privateDir, QObject* parent = nullptr);
+  // this user may enter (privateRuntimeDir), where the socket lives; "" for none.
+  SingleInstance(const std::filesystem::path& settingsFile, const std::filesystem::path& privateDir,
+                 QObject* parent = nullptr);
   // The lock of the profile's settings file (PlayerProfile::settingsFile), the one the game
   // then reads and writes.
-  SingleInstance(const PlayerProfile& profile, const QString& privateDir, QObject* parent = nullptr);
+  SingleInstance(const PlayerProfile& profile, const std::filesystem::path& privateDir, QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  // Takes the lock, a 0600 file in the private folder named for the settings file. Holding it,
-  // removes the sockets that killed copies left there, listens for later copies and calls
-  // `raise` for each. Without it, asks the copy that holds it to raise its window, trying for
-  // about `waitMs` since that copy may be starting at this moment; only an answer of a bounded
-  // length, in time, from a peer of this user's counts. A copy with no private folder, or that
-  // can make no lock in it, runs unguarded (First).
+  // Takes the lock, a 0600 file beside the settings file (lockPath()), so that every copy on
+  // that file meets there, whatever its environment; a lock file that another user owns or may
+  // have opened is put aside for a fresh one. Holding it, listens on a socket in the private
+  // folder, notes the socket's path in the lock for later copies, removes the sockets that
+  // killed copies left there, and calls `raise` for each later copy that asks. Without it, asks
+  // the copy that holds it to raise its window, trying for about `waitMs` since that copy may
+  // be starting at this moment; only an answer of a bounded length, in time, from a peer of
+  // this user's counts. Where no lock can be made beside the settings file (a folder the game
+  // cannot write in) the lock lies in the private folder, named for the file; a copy with
+  // neither runs unguarded (First).
   Claim claim(std::function<void()> raise, int waitMs = 5000);
 
   QString message() const { return message_; }
   // The settings file the lock is for, with links followed and "..", "." gone.
-  QString settingsFile() const { return settingsFile_; }
-  // The local server's full path: the private folder and a short name, the same for every path
-  // that leads to one settings file (a link loop included); "" without a private folder.
-  QString serverName() const { return socketPath_; }
-  QString lockPath() const { return lockPath_; }
+  const std::filesystem::path& settingsFile() const { return settingsFile_; }
+  // The socket's full path: the private folder and a short name, the same for every path that
+  // leads to one settings file (a link loop included); "" without a private folder.
+  const std::filesystem::path& serverName() const { return socketPath_; }
+  // The lock that decides which copy runs: beside the settings file, or in the private folder
+  // when claim() could make none there. "" before claim(), or when the copy runs unguarded.
+  const std::filesystem::path& lockPath() const { return lockPath_; }
+
+  // Whether the socket is listening; it goes on listening when the process runs out of file
+  // descriptors: a later copy is then turned away, said once on stderr.
+  bool listening() const { return listenFd_ >= 0; }
 
  private:
-  bool lock();
+  bool takeLock(const std::filesystem::path& path);
+  bool listen();
   void sweepStaleSockets() const;
-  Claim ask(const QDeadlineTimer& deadline);
-  void answer();
+  Claim ask(const std::filesystem::path& socket, std::chrono::steady_clock::time_point deadline) const;
+  std::filesystem::path recordedSocket() const;
+  void accept();
+  void refuseOne();
+  void serve(int fd);
 
-  QString settingsFile_;
-  QString dir_;
-  QString socketPath_;
-  QString lockPath_;
+  std::filesystem::path settingsFile_;
+  std::filesystem::path dir_;
+  std::filesystem::path socketPath_;
+  std::filesystem::path lockPath_;
   int lockFd_ = -1;
-  QLocalServer server_;
+  int socketLockFd_ = -1;
+  int listenFd_ = -1;
+  int spareFd_ = -1;  // given up for a moment to turn a caller away when no descriptor is left
+  bool saidExhausted_ = false;
+  std::unique_ptr<QSocketNotifier> listener_;
+  // A later copy that has called and not yet been answered.
+  struct Peer {
+    explicit Peer(int fd);
+    ~Peer();
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    int fd;
+    QSocketNotifier notifier;
+    std::string heard;
+  };
+  void hangUp(Peer* peer);
+  std::vector<std::shared_ptr<Peer>> peers_;
   std::function<void()> raise_;
   QString message_;
 };
 
-// Where the lock and the socket of this user's copies may go: $XDG_RUNTIME_DIR, the game's cache
-// folder ($XDG_CACHE_HOME/TAMBLO/trelk) and the temp folder. Reads the environment.
+// Where the socket of this user's copies may go: $XDG_RUNTIME_DIR, the game's cache folder
+// ($XDG_CACHE_HOME/TAMBLO/trelk) and the temp folder, relative paths ignored. Reads the
+// environment.
 RuntimeRoots systemRuntimeRoots();
 
 }  // namespace trelk

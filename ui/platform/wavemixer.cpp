@@ -2,10 +2,8 @@
 #include "ui/platform/wavemixer.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QLibrary>
 #include <array>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -19,7 +17,7 @@ namespace {
 
 class SilentMixer : public WaveMixer {
  public:
-  void load(catalogue::Cue, const QString&) override {}
+  void load(catalogue::Cue, const std::filesystem::path&) override {}
   void play(catalogue::Cue) override {}
 };
 
@@ -56,12 +54,13 @@ class CacheMixer : public WaveMixer {
  public:
   explicit CacheMixer(std::unique_ptr<SampleCache> cache) : cache_(std::move(cache)) {}
 
-  void load(catalogue::Cue cue, const QString& path) override {
+  void load(catalogue::Cue cue, const std::filesystem::path& path) override {
     const std::size_t at = catalogue::cueIndex(cue);
     if (at >= names_.size()) return;
     std::string& name = names_[at];
     name.clear();
-    const ReadResult file = readRegularFile(QFile::encodeName(path).toStdString(), kMaxWaveBytes);
+    if (path.empty()) return;
+    const ReadResult file = readRegularFile(path, kMaxWaveBytes);
     if (!file.bytes) return;
     const auto wave = readWave(*file.bytes);
     if (!wave) return;
@@ -97,10 +96,13 @@ std::unique_ptr<WaveMixer> makeCacheMixer(std::unique_ptr<SampleCache> cache) {
   return std::make_unique<CacheMixer>(std::move(cache));
 }
 
-std::unique_ptr<WaveMixer> makeWaveMixer(const QString& programDir) {
-  // Stays loaded: the cache's code lives in it.
-  QLibrary library(QDir(programDir).filePath(QLatin1StringView(kSoundLibrary)));
-  if (const auto open = reinterpret_cast<decltype(&trelkOpenSampleCache)>(library.resolve("trelkOpenSampleCache")))
+std::unique_ptr<WaveMixer> makeWaveMixer(const std::filesystem::path& libraryDir) {
+  // By its full path, as bytes: a bare name would be searched for, and a folder whose name is
+  // not UTF-8 would not survive a QString. Stays loaded: the cache's code lives in it.
+  if (!libraryDir.is_absolute()) return std::make_unique<SilentMixer>();
+  void* library = ::dlopen((libraryDir / catalogue::kSoundLibrary).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (const auto open = library ? reinterpret_cast<decltype(&trelkOpenSampleCache)>(::dlsym(library, "trelkOpenSampleCache"))
+                                : nullptr)
     if (SampleCache* cache = open()) return makeCacheMixer(std::unique_ptr<SampleCache>(cache));
   return std::make_unique<SilentMixer>();
 }

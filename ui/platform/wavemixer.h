@@ -3,7 +3,7 @@
 // own, through the sound server's sample cache.
 #pragma once
 
-#include <QString>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@ class WaveMixer {
  public:
   virtual ~WaveMixer() = default;
   // Afterwards `play(cue)` sounds the file. A missing or unreadable file leaves it silent.
-  virtual void load(catalogue::Cue cue, const QString& path) = 0;
+  virtual void load(catalogue::Cue cue, const std::filesystem::path& path) = 0;
   // Returns at once; the sound plays on its own. A value that is no cue of catalogue::kCues is
   // ignored.
   virtual void play(catalogue::Cue cue) = 0;
@@ -32,11 +32,10 @@ std::string sampleName(std::string_view bytes);
 // cache its 16-bit form through a memory file: never the player's path.
 std::unique_ptr<WaveMixer> makeCacheMixer(std::unique_ptr<SampleCache> cache);
 
-// The sound library's file name in the program directory.
-inline constexpr char kSoundLibrary[] = "libtrelksound.so";
-
-// Plays through the desktop's sound server, by the sound library in `programDir`; silent when
-// the library cannot be loaded or there is no sound server.
-std::unique_ptr<WaveMixer> makeWaveMixer(const QString& programDir);
+// Plays through the desktop's sound server, by the sound library (catalogue::kSoundLibrary) in
+// `libraryDir` (GameFolders::library); silent when `libraryDir` is not an absolute path, the
+// library cannot be loaded or there is no sound server. Nothing is searched for: the library is
+// loaded from that folder or not at all.
+std::unique_ptr<WaveMixer> makeWaveMixer(const std::filesystem::path& libraryDir);
 
 }  // namespace trelk

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Words written onto a window's picture at run time, so the art carries none and one set of
-// pictures serves every language. They are lettered as the painter letters: the glyphs' outlines
-// filled, unhinted and kerned, and a caption with a shadow casts the soft black one every label
-// of the game casts.
+// pictures serves every language. They are lettered as the painter letters (lettering/): the
+// glyphs' outlines filled, unhinted and kerned, and a caption with a shadow casts the soft black
+// one every label of the game casts.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QString>
 
-#include "layout/geometry.h"
+#include "layout/windows.h"
 
 namespace trelk {
 
 struct CaptionStyle {
-  const char* family;  // "Liberation Sans" or "Liberation Serif"
+  const char* family;  // layout::kFontFamily, or kNameFontFamily
   int pixelSize;       // logical pixels
   bool bold;
   bool italic;
@@ -24,12 +24,15 @@ struct CaptionStyle {
 };
 
 // The captions' looks, as the art lettered them.
-inline const CaptionStyle kPlaqueCaption{"Liberation Sans", 15, true, false, QColor(255, 255, 255), true,
+inline const CaptionStyle kPlaqueCaption{layout::kFontFamily, 15, true, false, QColor(255, 255, 255), true,
                                          Qt::AlignLeft | Qt::AlignVCenter};
-inline const CaptionStyle kPanelName{"Liberation Serif", 27, true, true, QColor(64, 34, 14), false, Qt::AlignCenter};
-inline const CaptionStyle kPanelVersion{"Liberation Sans", 13, false, false, QColor(120, 84, 52), false, Qt::AlignCenter};
-inline const CaptionStyle kPanelTagline{"Liberation Serif", 13, false, true, QColor(64, 34, 14), false, Qt::AlignCenter};
-inline const CaptionStyle kPanelCopyright{"Liberation Sans", 11, false, false, QColor(120, 84, 52), false,
+inline const CaptionStyle kPanelName{layout::kNameFontFamily, 27, true, true, QColor(64, 34, 14), false,
+                                     Qt::AlignCenter};
+inline const CaptionStyle kPanelVersion{layout::kFontFamily, 13, false, false, QColor(120, 84, 52), false,
+                                        Qt::AlignCenter};
+inline const CaptionStyle kPanelTagline{layout::kNameFontFamily, 13, false, true, QColor(64, 34, 14), false,
+                                        Qt::AlignCenter};
+inline const CaptionStyle kPanelCopyright{layout::kFontFamily, 11, false, false, QColor(120, 84, 52), false,
                                           Qt::AlignCenter};
 
 // Letters `text` (lines split at '\n') into `box` of `picture`, aligned by `style.align` as a

@@ -3,6 +3,8 @@
 
 #include <QMouseEvent>
 
+#include "layout/windows.h"
+
 #include "ui/widgets/accessible.h"
 #include "ui/widgets/twips.h"
 
@@ -63,7 +65,7 @@ void fit(QLabel* label) {
 void setUp(QLabel* label, const LabelRow& row) {
   label->setObjectName(row.name);
   label->setText(row.text);
-  label->setFont(arial(row.points, row.bold));
+  label->setFont(labelFont(row.place.points, row.bold));
   label->setAlignment(row.align);
   label->setWordWrap(row.wrap);
   label->setAttribute(Qt::WA_TranslucentBackground);
@@ -73,7 +75,7 @@ void setUp(QLabel* label, const LabelRow& row) {
   label->setGeometry(twipRect(row.place));
   label->setProperty(kAutoSize, row.autoSize);
   label->setProperty(kBox, twipRect(row.place));
-  label->setProperty(kPoints, row.points);
+  label->setProperty(kPoints, row.place.points);
   label->setProperty(kWrap, row.wrap);
   setTextColour(label, row.colour);
   fit(label);
@@ -81,8 +83,8 @@ void setUp(QLabel* label, const LabelRow& row) {
 
 }  // namespace
 
-QFont arial(double points, bool bold) {
-  QFont font(QStringLiteral("Arial"));
+QFont labelFont(double points, bool bold) {
+  QFont font(QString::fromLatin1(layout::kFontFamily));
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;
@@ -146,7 +148,7 @@ namespace {
 QLabel* addShadow(QWidget* parent, const LabelRow& white, const char* shadowName, const layout::Rect& place) {
   LabelRow shadow = white;
   shadow.name = shadowName;
-  shadow.place = place;
+  shadow.place = {place, white.place.points};
   shadow.colour = kBlack;
   QLabel* label = addLabel(parent, shadow);
   hideFromScreenReaders(label);

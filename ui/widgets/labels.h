@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows' text labels: transparent, "Arial", white over a black shadow, and the white
-// action labels that turn silver under the pointer.
+// The windows' text labels: transparent, in the game's face, white over a black shadow, and the
+// white action labels that turn silver under the pointer.
 #pragma once
 
 #include <QAccessible>
@@ -17,13 +17,13 @@ inline const QColor kBlack{0, 0, 0};
 inline const QColor kSilver{192, 192, 192};
 inline const QColor kNavy{0, 0, 128};
 
-// One label of a window's table. `autoSize` labels take the size of their text (keeping their
-// left edge, or their centre when the text is centred).
+// One label of a window's table: its place and its text's size come from the layout. `autoSize`
+// labels take the size of their text (keeping their left edge, or their centre when the text is
+// centred).
 struct LabelRow {
   const char* name;
   QString text;
-  layout::Rect place;
-  double points;
+  layout::Text place;
   bool bold;
   QColor colour;
   bool autoSize = true;
@@ -31,7 +31,8 @@ struct LabelRow {
   bool wrap = false;
 };
 
-QFont arial(double points, bool bold);
+// The game's face (layout::kFontFamily) at `points`.
+QFont labelFont(double points, bool bold);
 
 // The smallest point size a text may shrink to so that it fits its box: the smallest of the
 // design's sizes (8.25) less one step of the Windows point ladder (7.5 is below it), read as
@@ -92,7 +93,8 @@ ActionLabel* addClickLabel(QWidget* parent, const LabelRow& row);
 // A black copy named `shadowName` at `shadowAt` first, then the white one above it: the white
 // text gets a drop shadow. Returns the white copy. Screen readers hear only the white copy.
 QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt);
-// The same with a box of its own for the shadow (a wrapping text whose shadow wraps otherwise).
+// The same with a box of its own for the shadow (a wrapping text whose shadow wraps otherwise),
+// its text as large as the white's.
 QLabel* addShadowed(QWidget* parent, const LabelRow& white, const char* shadowName, const layout::Rect& shadowPlace);
 ActionLabel* addShadowedAction(QWidget* parent, const LabelRow& white, const char* shadowName, layout::Point shadowAt);
 // The same, for a clickable label that does not light.

@@ -6,6 +6,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "formats/rtfreader.h"
@@ -18,7 +20,15 @@ namespace {
 // Twips to the document's pixels, at the 96 dpi Qt assumes for text layout.
 qreal pixels(int twips) { return twips / qreal{layout::kTwipsPerPixel}; }
 
-QTextBlockFormat blockFormat(const rtf::ParagraphFormat& p) {
+int capped(int twips) { return std::clamp(twips, -kMaxHelpIndentTwips, kMaxHelpIndentTwips); }
+
+QTextBlockFormat blockFormat(rtf::ParagraphFormat p) {
+  p.spaceBefore = std::max(0, capped(p.spaceBefore));
+  p.spaceAfter = std::max(0, capped(p.spaceAfter));
+  p.leftIndent = std::max(0, capped(p.leftIndent));
+  p.rightIndent = std::max(0, capped(p.rightIndent));
+  // A hanging first line reaches back to the margin at most.
+  p.firstLineIndent = std::max(capped(p.firstLineIndent), -p.leftIndent);
   QTextBlockFormat f;
   switch (p.align) {
     case rtf::Alignment::Left: f.setAlignment(Qt::AlignLeft); break;
@@ -39,14 +49,19 @@ QTextBlockFormat blockFormat(const rtf::ParagraphFormat& p) {
   return f;
 }
 
-QTextCharFormat charFormat(const rtf::CharFormat& c) {
+// `fonts`: the families the document has used so far, at most kMaxHelpFonts.
+QTextCharFormat charFormat(const rtf::CharFormat& c, std::vector<std::string>& fonts) {
   QTextCharFormat f;
   f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
   f.setFontItalic(c.italic);
   f.setFontUnderline(c.underline);
-  f.setFontPointSize(c.points());
+  f.setFontPointSize(std::min(c.points(), kMaxHelpPoints));
   if (c.colour) f.setForeground(QColor(c.colour->r, c.colour->g, c.colour->b));
-  if (!c.font.empty()) f.setFontFamilies({QString::fromStdString(c.font)});
+  if (!c.font.empty()) {
+    const bool known = std::find(fonts.begin(), fonts.end(), c.font) != fonts.end();
+    if (!known && fonts.size() < kMaxHelpFonts) fonts.push_back(c.font);
+    if (known || fonts.back() == c.font) f.setFontFamilies({QString::fromStdString(c.font)});
+  }
   return f;
 }
 
@@ -85,6 +100,7 @@ void fill(const rtf::Document& model, QTextDocument* doc) {
 
   QTextCursor cursor(doc);
   cursor.beginEditBlock();
+  std::vector<std::string> fonts;
   for (std::size_t i = 0; i < model.paragraphs.size(); ++i) {
     const rtf::Paragraph& para = model.paragraphs[i];
     const QTextBlockFormat format = blockFormat(para.format);
@@ -118,7 +134,7 @@ void fill(const rtf::Document& model, QTextDocument* doc) {
     int runsInBlock = 0;
     for (std::size_t r = 0; r < texts.size(); ++r) {
       const QString& text = texts[r];
-      const QTextCharFormat chars = charFormat(para.runs[r].format);
+      const QTextCharFormat chars = charFormat(para.runs[r].format, fonts);
       if (runsInBlock == kMaxBlockRuns && (next == cuts.size() || cuts[next] != at)) {
         cutHere();
         runsInBlock = 0;
@@ -147,10 +163,11 @@ void setRichText(const QByteArray& bytes, QTextDocument* doc) {
   fill(rtf::read(std::string_view(bytes.constData(), bytes.size())), doc);
 }
 
-bool loadRichText(const QString& path, QTextDocument* doc) {
+bool loadRichText(const std::filesystem::path& path, QTextDocument* doc) {
   // A FIFO would hang the help window and /dev/zero would never end: only a regular file
-  // within its cap is help.
-  const ReadResult file = readRegularFile(std::filesystem::path(path.toStdString()), kMaxHelpBytes);
+  // within its cap is help. Nor is a relative path read against the current directory.
+  if (!path.is_absolute()) return false;
+  const ReadResult file = readRegularFile(path, kMaxHelpBytes);
   if (!file.bytes) return false;
   const rtf::Document model = rtf::read(*file.bytes);
   if (model.paragraphs.size() > kMaxHelpParagraphs) return false;

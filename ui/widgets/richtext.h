@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
+#include <filesystem>
 #include <vector>
 
 class QTextDocument;
@@ -20,6 +21,14 @@ inline constexpr int kMaxBlockRuns = 64;
 // The most paragraphs a help file may have: Qt lays every block out to size the scroll bar,
 // and a help file of more cannot be shown without a freeze.
 inline constexpr std::size_t kMaxHelpParagraphs = 4096;
+// What a help file may ask of the layout. Larger letters or indents leave a few letters to a
+// line, and Qt's layout time grows with the lines of a block: 200 pt letters in 256 KiB of
+// help kept it busy for minutes. Each font family is looked up once, at a cost: thousands of
+// them took seconds. Larger sizes and indents are taken down to these; fonts past the first
+// few the file names are the view's own.
+inline constexpr double kMaxHelpPoints = 24;
+inline constexpr int kMaxHelpIndentTwips = 1440;  // each of left, right and first line; spaces too
+inline constexpr std::size_t kMaxHelpFonts = 8;
 
 // Where a paragraph of `text` is cut into blocks of at most kMaxBlockChars: the positions at
 // which the second and later pieces start, ascending, each within (0, text.size()). A cut
@@ -30,7 +39,8 @@ std::vector<qsizetype> blockCuts(const QString& text);
 
 // Replaces the content of `doc` with `bytes` read as RTF, or as plain text when they are not
 // RTF. Text the file gives no colour keeps the document's own ink (no foreground is set), so
-// the view decides it; sizes not given are 12 pt. A paragraph longer than kMaxBlockChars
+// the view decides it; sizes not given are 12 pt. Sizes, indents, spaces and fonts are kept
+// within the caps above. A paragraph longer than kMaxBlockChars
 // becomes several blocks (cut as blockCuts says, and before a run past kMaxBlockRuns in a
 // block) that keep its format, but for no space
 // between them and the first line's indent on the first only. REQUIRES: doc != nullptr.
@@ -40,6 +50,6 @@ void setRichText(const QByteArray& bytes, QTextDocument* doc);
 // was, when the file cannot be found or opened, is not a regular file (links followed) or is
 // over kMaxHelpBytes, or holds more than kMaxHelpParagraphs paragraphs: all of these count as
 // a missing file. REQUIRES: doc != nullptr.
-bool loadRichText(const QString& path, QTextDocument* doc);
+bool loadRichText(const std::filesystem::path& path, QTextDocument* doc);
 
 }  // namespace trelk
