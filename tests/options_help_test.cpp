@@ -309,18 +309,20 @@ TEST_F(HelpWindow, AMissingFileIsReportedThenTheWindowOpensEmpty) {
 
 // A help.rtf of one paragraph just under the old 16 MiB cap kept the game busy for over 20
 // minutes in Qt's text layout: a file over the help cap, or of more paragraphs than Qt can lay
-// out at once, is refused as a missing one is, and one at the cap opens and scrolls by keys and
-// by its scroll bar to its end.
+// out at once, is refused, and one at the cap opens and scrolls by keys and by its scroll bar to
+// its end. A refused file was then reported as not found, which it was: the box says it is too
+// large.
 struct CapCase {
   const char* name;
   std::size_t bytes;
   bool shown;
 };
+constexpr const char* kTooLarge = "The help file is too large...";
 void PrintTo(const CapCase& c, std::ostream* out) { *out << c.name; }
 
 class HelpCap : public HelpWindow, public testing::WithParamInterface<CapCase> {};
 
-TEST_P(HelpCap, RegressionAHelpFileOverItsCapIsReportedAsMissing) {
+TEST_P(HelpCap, RegressionAHelpFileOverItsCapIsReportedAsTooLarge) {
   const CapCase& c = GetParam();
   toBoard(0);
   std::string file = "{\\rtf1 ";
@@ -339,7 +341,12 @@ TEST_P(HelpCap, RegressionAHelpFileOverItsCapIsReportedAsMissing) {
   auto* text = child<QTextBrowser>(app->help(), "RichTextBox1");
   if (!c.shown) {
     ASSERT_NE(app->nohelp(), nullptr);
-    EXPECT_EQ(app->nohelp()->windowTitle(), "Couldn't seem to locate the help file...");
+    EXPECT_EQ(app->nohelp()->windowTitle().toStdString(), kTooLarge);
+    EXPECT_EQ(boxSays(app->nohelp(), "Label2").toStdString(), std::string(kTooLarge) + "|" + kTooLarge);
+    const QStringList lines = child<QLabel>(app->nohelp(), "Label6")->text().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].toStdString(), "The file help.rtf is too large to be shown. It should be");
+    EXPECT_EQ(lines[2].toStdString(), (app->env().contact + " if you need a fresh copy.").toStdString());
     clickLabel(app->nohelp(), "Label4");
     EXPECT_TRUE(app->help()->isVisible());
     EXPECT_EQ(text->toPlainText(), "");

@@ -283,6 +283,18 @@ in the same directory as the game. Contact us at
 den Ordner des Spiels. Findest du sie nicht auf deinem
 Rechner, schreib uns an %2.</translation>
     </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>Die Hilfedatei ist zu groß&#xa0;…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>Die Datei %1 ist zu groß, um sie anzuzeigen. Nimm die,
+die mit dem Spiel kam. Brauchst du eine neue Kopie,
+schreib uns an %2.</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Nowin</name>

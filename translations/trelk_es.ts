@@ -283,6 +283,18 @@ in the same directory as the game. Contact us at
 en la misma carpeta que el juego. Escríbenos a
 %2 si no lo encuentras en tu equipo.</translation>
     </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>El archivo de ayuda es demasiado grande…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>El archivo %1 es demasiado grande para mostrarlo.
+Debería ser el que venía con el juego. Escríbenos a
+%2 si necesitas una copia nueva.</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Nowin</name>

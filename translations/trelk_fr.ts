@@ -283,6 +283,18 @@ in the same directory as the game. Contact us at
 dans le même dossier que le jeu. Écrivez-nous à
 %2 s’il manque sur votre ordinateur.</translation>
     </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>Le fichier d’aide est trop volumineux…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>Le fichier %1 est trop volumineux pour être affiché.
+Ce devrait être celui fourni avec le jeu. Écrivez-nous à
+%2 pour en obtenir une nouvelle copie.</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Nowin</name>

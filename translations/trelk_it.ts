@@ -283,6 +283,18 @@ in the same directory as the game. Contact us at
 nella stessa cartella del gioco. Se non lo trovi
 sul tuo computer, scrivici a %2.</translation>
     </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>Il file di aiuto è troppo grande…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>Il file %1 è troppo grande per essere mostrato.
+Dovrebbe essere quello fornito con il gioco. Scrivici a
+%2 se te ne serve una copia nuova.</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Nowin</name>

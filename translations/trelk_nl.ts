@@ -283,6 +283,18 @@ in the same directory as the game. Contact us at
 dezelfde map als het spel te staan. Kun je het niet
 op je computer vinden, mail ons dan op %2.</translation>
     </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>Het helpbestand is te groot…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>Het bestand %1 is te groot om te tonen. Het hoort
+het bestand te zijn dat bij het spel zat. Mail ons op
+%2 als je een nieuwe kopie nodig hebt.</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Nowin</name>

@@ -283,6 +283,18 @@ in the same directory as the game. Contact us at
 w tym samym folderze co gra. Jeśli nie możesz go
 znaleźć na swoim komputerze, napisz do nas: %2.</translation>
     </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>Plik pomocy jest za duży…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>Plik %1 jest za duży, by go wyświetlić. Powinien
+to być plik dołączony do gry. Jeśli potrzebujesz
+nowej kopii, napisz do nas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Nowin</name>

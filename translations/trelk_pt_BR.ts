@@ -283,6 +283,18 @@ in the same directory as the game. Contact us at
 na mesma pasta do jogo. Se não o encontrar no seu
 computador, escreva para %2.</translation>
     </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>O arquivo de ajuda é grande demais…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>O arquivo %1 é grande demais para ser mostrado.
+Ele deveria ser o que veio com o jogo. Escreva para
+%2 se precisar de uma cópia nova.</translation>
+    </message>
 </context>
 <context>
     <name>trelk::Nowin</name>

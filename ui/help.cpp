@@ -94,8 +94,9 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
 
 void Help::load() {
   const std::filesystem::path& dir = app_.env().dataDir;
-  const std::filesystem::path file = dir.empty() ? dir : dir / helpFileName(app_.env().languages, dir).toStdString();
-  found_ = loadRichText(file, richTextBox1_->document());
+  fileName_ = helpFileName(app_.env().languages, dir);
+  const std::filesystem::path file = dir.empty() ? dir : dir / fileName_.toStdString();
+  loaded_ = loadRichText(file, richTextBox1_->document());
   richTextBox1_->moveCursor(QTextCursor::Start);
   centre();
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ui/widgets/picturewindow.h"
+#include "ui/widgets/richtext.h"
 
 class QTextBrowser;
 
@@ -28,8 +29,11 @@ class Help : public PictureWindow {
   // Reads the help file into the text and centres the window; a file that cannot be shown
   // leaves the text empty.
   void load();
-  // Whether load showed the file.
-  bool found() const { return found_; }
+  // Whether load showed the file, and if not, why.
+  bool found() const { return loaded_ == HelpLoad::Shown; }
+  HelpLoad loaded() const { return loaded_; }
+  // The file load tried, by its name alone.
+  const QString& fileName() const { return fileName_; }
   QTextBrowser* textBox() const { return richTextBox1_; }
 
  protected:
@@ -38,7 +42,8 @@ class Help : public PictureWindow {
  private:
   App& app_;
   QTextBrowser* richTextBox1_;
-  bool found_ = false;
+  HelpLoad loaded_ = HelpLoad::Missing;
+  QString fileName_;
 };
 
 }  // namespace trelk

@@ -10,6 +10,11 @@ class Nohelp : public YesNoBox {
   Q_OBJECT
  public:
   explicit Nohelp(App& app);
+
+ private:
+  // The heading and the words for the help file the help window tried: missing or too large.
+  static QString heading(const App& app);
+  static QString words(const App& app);
 };
 
 }  // namespace trelk
