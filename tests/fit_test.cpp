@@ -11,7 +11,9 @@
 #include <sstream>
 
 #include "layout/windows.h"
+#include "store/readfile.h"
 #include "tests/gui_fixture.h"
+#include "ui/help.h"
 #include "ui/platform/language.h"
 #include "ui/widgets/twips.h"
 
@@ -189,6 +191,16 @@ TEST_P(Fit, EveryLabelOfEveryWindowFitsItsBox) {
   app->helpMissingSeen();
   flush();
   expectLabelsFit(app->help());
+  app->helpClosed();
+  flush();
+  // A help file over its cap: the box says it is too large, in longer words.
+  writeFile(dir / "help.rtf", std::string(kMaxHelpBytes + 1, 'x'));
+  app->openHelp();
+  flush();
+  ASSERT_EQ(app->help()->loaded(), HelpLoad::TooLarge);
+  expectLabelsFit(app->nohelp());
+  app->helpMissingSeen();
+  flush();
   app->helpClosed();
   flush();
   app->openBestTimes();
