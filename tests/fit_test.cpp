@@ -12,6 +12,7 @@
 
 #include "layout/windows.h"
 #include "tests/gui_fixture.h"
+#include "tests/languages.h"
 #include "ui/platform/language.h"
 #include "ui/widgets/twips.h"
 
@@ -244,10 +245,15 @@ TEST_P(Fit, TheMoveListsLinesFitBesideItsScrollBar) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Fit,
-                         testing::Values(Language{"en", ""}, Language{"de", ""}, Language{"fr", ""}, Language{"es", ""},
-                                         Language{"it", ""}, Language{"pt_BR", ""}, Language{"nl", ""}, Language{"pl", ""},
-                                         Language{"pseudo", TRELK_PSEUDO_QM, false}),
+// English, each of the game's languages, and the pseudo-language.
+std::vector<Language> languages() {
+  std::vector<Language> rows{Language{"en", ""}};
+  for (const std::string& code : gameLanguages()) rows.push_back(Language{code.c_str(), ""});
+  rows.push_back(Language{"pseudo", TRELK_PSEUDO_QM, false});
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Fit, testing::ValuesIn(languages()),
                          [](const testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 }  // namespace

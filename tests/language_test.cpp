@@ -10,6 +10,7 @@
 
 #include "tests/board_helpers.h"
 #include "tests/gui_fixture.h"
+#include "tests/languages.h"
 #include "ui/platform/language.h"
 
 namespace trelk::test {
@@ -166,19 +167,19 @@ std::pair<std::string, std::string> filesAfterAGame(const QStringList& languages
 }
 
 // Each language against English.
-class LanguageFiles : public testing::TestWithParam<const char*> {};
+class LanguageFiles : public testing::TestWithParam<std::string> {};
 
 TEST_P(LanguageFiles, TheFilesAreTheSameByteForByteAsInEnglish) {
   const auto english = filesAfterAGame({});
   ASSERT_FALSE(english.first.empty());
   ASSERT_FALSE(english.second.empty());
-  const auto translated = filesAfterAGame({QString::fromLatin1(GetParam())});
+  const auto translated = filesAfterAGame({QString::fromStdString(GetParam())});
   EXPECT_EQ(translated.first, english.first);
   EXPECT_EQ(translated.second, english.second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageFiles, testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFiles, testing::ValuesIn(gameLanguages()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The best-times lines were put together in English by the core, so a German table read
 // "Ann with ... on ..."; the stored table stays as it was.
