@@ -34,6 +34,8 @@ const LanguageCase kLanguageCases[] = {
     {"LcMessagesOverLang", {{"LC_MESSAGES", "de_AT.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, "de", "Beenden?"},
     {"RegionCodeLanguage", {{"LANGUAGE", "pt_BR"}}, "pt_BR", "Sair?"},
     {"RegionCodeLang", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR", "Sair?"},
+    {"EuropeanPortugueseGetsBrazilian", {{"LANG", "pt_PT.UTF-8"}}, "pt_BR", "Sair?"},
+    {"PlainPortugueseGetsBrazilian", {{"LANGUAGE", "pt:de"}}, "pt_BR", "Sair?"},
     {"FlemishDesktopGetsDutch", {{"LANG", "nl_BE.UTF-8"}}, "nl", "Stoppen?"},
     {"EnglishFirstKeepsEnglish", {{"LANGUAGE", "en_GB:de"}}, "", "Quit?"},
     {"LangItalian", {{"LANG", "it_IT.UTF-8"}}, "it", "Esci?"},

@@ -9,6 +9,7 @@
 #include "assets/art.h"
 #include "store/readfile.h"
 #include "ui/help.h"
+#include "ui/platform/language.h"
 #include "ui/widgets/richtext.h"
 #include "tests/gui_fixture.h"
 
@@ -211,7 +212,7 @@ class HelpWindow : public GuiTest {};
 
 struct HelpFileCase {
   const char* name;
-  QStringList languages;
+  const char* language;  // as loadedLanguage gives it
   std::vector<const char*> files;  // beside the program
   const char* chosen;
 };
@@ -219,7 +220,7 @@ void PrintTo(const HelpFileCase& c, std::ostream* out) { *out << c.name; }
 
 class HelpFile : public testing::TestWithParam<HelpFileCase> {};
 
-TEST_P(HelpFile, IsThatOfThePlayersFirstLanguageWithOneElseEnglish) {
+TEST_P(HelpFile, IsThatOfTheLoadedCatalogueElseEnglish) {
   const HelpFileCase& c = GetParam();
   TempDir dir;
   for (const char* file : c.files) {
@@ -229,29 +230,34 @@ TEST_P(HelpFile, IsThatOfThePlayersFirstLanguageWithOneElseEnglish) {
     else
       writeFile(dir / name, "{\\rtf1 x}");
   }
-  EXPECT_EQ(helpFileName(c.languages, dir.path()), c.chosen);
+  EXPECT_EQ(helpFileName(QString::fromLatin1(c.language), dir.path()), c.chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, HelpFile,
     testing::Values(
-        HelpFileCase{"German", {"de"}, {"help.rtf", "help_de.rtf", "help_fr.rtf"}, "help_de.rtf"},
-        HelpFileCase{"GermanOfAustria", {"de-AT", "en"}, {"help.rtf", "help_de.rtf"}, "help_de.rtf"},
-        // As QLocale may write it.
-        HelpFileCase{"CanadianFrench", {"fr_CA"}, {"help.rtf", "help_fr.rtf"}, "help_fr.rtf"},
-        HelpFileCase{"UpperCaseCode", {"ES-es"}, {"help.rtf", "help_es.rtf"}, "help_es.rtf"},
-        HelpFileCase{"PortugueseHasNone", {"pt-BR"}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
-        HelpFileCase{"TheNextLanguageHasOne", {"pt-BR", "pt", "de-DE"}, {"help.rtf", "help_de.rtf"}, "help_de.rtf"},
-        HelpFileCase{"EnglishFirstWinsOverALaterGerman", {"en-GB", "de"}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
-        HelpFileCase{"TheGermanFileIsMissing", {"de-DE"}, {"help.rtf", "help_fr.rtf"}, "help.rtf"},
-        HelpFileCase{"NoLanguages", {}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
-        HelpFileCase{"NoFileAtAll", {"de"}, {}, "help.rtf"},
-        HelpFileCase{"AFolderByTheGermanName", {"de"}, {"help.rtf", "help_de.rtf/"}, "help.rtf"},
-        HelpFileCase{"ACodeThatIsNoLanguage", {"../de", "d", "deutsch", "C"}, {"help.rtf", "help_de.rtf"}, "help.rtf"}),
+        HelpFileCase{"German", "de", {"help.rtf", "help_de.rtf", "help_fr.rtf"}, "help_de.rtf"},
+        HelpFileCase{"BrazilianPortuguese", "pt_BR", {"help.rtf", "help_pt_BR.rtf", "help_pt.rtf"}, "help_pt_BR.rtf"},
+        HelpFileCase{"English", "", {"help.rtf", "help_de.rtf"}, "help.rtf"},
+        HelpFileCase{"TheGermanFileIsMissing", "de", {"help.rtf", "help_fr.rtf"}, "help.rtf"},
+        HelpFileCase{"TheRegionsFileIsMissing", "pt_BR", {"help.rtf", "help_pt.rtf"}, "help.rtf"},
+        HelpFileCase{"NoFileAtAll", "de", {}, "help.rtf"},
+        HelpFileCase{"AFolderByTheGermanName", "de", {"help.rtf", "help_de.rtf/"}, "help.rtf"},
+        HelpFileCase{"ACodeThatIsAPath", "../de", {"help.rtf", "help_de.rtf"}, "help.rtf"},
+        HelpFileCase{"ACodeThatIsAWord", "deutsch", {"help.rtf", "help_deutsch.rtf"}, "help.rtf"}),
     rowName<HelpFileCase>);
 
-TEST_F(HelpWindow, ShowsTheHelpOfThePlayersLanguage) {
+class TranslatedHelp : public HelpWindow {
+ public:
+  void TearDown() override {
+    HelpWindow::TearDown();
+    useLanguage({});
+  }
+};
+
+TEST_F(TranslatedHelp, ShowsTheHelpOfThePlayersLanguage) {
   languages = {"fr-FR", "en"};
+  ASSERT_EQ(useLanguage(languages), "fr");
   makeApp();
   writeFile(dir / "help.rtf", "{\\rtf1 How to play}");
   writeFile(dir / "help_fr.rtf", "{\\rtf1\\ansi\\ansicpg1252 Comment jouer, et o\\'f9 le jeu garde ses fichiers}");
@@ -261,6 +267,20 @@ TEST_F(HelpWindow, ShowsTheHelpOfThePlayersLanguage) {
   EXPECT_TRUE(dialogs.asked.empty());
   EXPECT_EQ(child<QTextBrowser>(app->help(), "RichTextBox1")->toPlainText(),
             QStringLiteral("Comment jouer, et o\u00f9 le jeu garde ses fichiers"));
+}
+
+// The help took the language's code before its region, so a Brazilian player, whose windows
+// spoke Brazilian Portuguese, got the English help: help_pt_BR.rtf was never opened.
+TEST_F(TranslatedHelp, IsInTheLanguageOfTheLoadedCatalogueRegionIncluded) {
+  languages = {"pt-BR"};
+  ASSERT_EQ(useLanguage(languages), "pt_BR");
+  makeApp();
+  writeFile(dir / "help.rtf", "{\\rtf1 How to play}");
+  writeFile(dir / "help_pt_BR.rtf", "{\\rtf1 Como jogar}");
+  toBoard(0);
+  clickLabel(boardWindow(), "Label3");
+  ASSERT_NE(app->help(), nullptr);
+  EXPECT_EQ(child<QTextBrowser>(app->help(), "RichTextBox1")->toPlainText(), QStringLiteral("Como jogar"));
 }
 
 TEST_F(HelpWindow, ShowsTheFileAndCloseEnablesTheBoard) {

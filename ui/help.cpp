@@ -2,14 +2,15 @@
 #include "ui/help.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
-#include <algorithm>
 
 #include "assets/art.h"
 #include "catalogue/catalogue.h"
 #include "layout/windows.h"
 #include "ui/app.h"
+#include "ui/platform/language.h"
 #include "ui/widgets/richtext.h"
 #include "ui/widgets/twips.h"
 
@@ -17,18 +18,14 @@ namespace trelk {
 
 namespace help = layout::help;
 
-QString helpFileName(const QStringList& languages, const std::filesystem::path& dir) {
+QString helpFileName(const QString& language, const std::filesystem::path& dir) {
   const QString english = QLatin1String(catalogue::kHelpFile);
-  for (const QString& language : languages) {
-    const QString code = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-    // The code becomes part of a file name: letters only, never a path.
-    const bool letters = std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
-    if (!letters || code.size() < 2 || code.size() > 3) continue;
-    const QString name = QString::fromStdString(catalogue::helpFile(code.toStdString()));
-    std::error_code ignored;
-    if (!dir.empty() && std::filesystem::is_regular_file(dir / name.toStdString(), ignored)) return name;
-  }
-  return english;
+  // The code becomes part of a file name: letters only, never a path.
+  static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+  if (dir.empty() || !code.match(language).hasMatch()) return english;
+  const QString name = QString::fromStdString(catalogue::helpFile(language.toStdString()));
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(dir / name.toStdString(), ignored) ? name : english;
 }
 
 Help::Help(App& app) : PictureWindow("help", tr("Help"), help::kSize), app_(app) {
@@ -94,7 +91,7 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
 
 void Help::load() {
   const std::filesystem::path& dir = app_.env().dataDir;
-  const std::filesystem::path file = dir.empty() ? dir : dir / helpFileName(app_.env().languages, dir).toStdString();
+  const std::filesystem::path file = dir.empty() ? dir : dir / helpFileName(loadedLanguage(), dir).toStdString();
   if (!loadRichText(file, richTextBox1_->document())) {
     const QString text = QStringLiteral("The file %1 was not found. It should be located\n"
                                         "in the same directory as the game. Contact us at\n")
