@@ -326,6 +326,59 @@ TEST_F(HelpWindow, AMissingFileIsReportedThenTheWindowOpensEmpty) {
 // minutes in Qt's text layout: a file over the help cap, or of more paragraphs than Qt can lay
 // out at once, is refused as a missing one is, and one at the cap opens and scrolls by keys and
 // by its scroll bar to its end.
+// The numbers of the first and last lines wholly in the help's view; each paragraph of the text
+// is one line.
+std::pair<int, int> wholeLines(QTextBrowser* text) {
+  const int top = text->verticalScrollBar()->value();
+  const int height = text->viewport()->height();
+  int first = -1, last = -1;
+  for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+    const QRectF rect = text->document()->documentLayout()->blockBoundingRect(block).translated(0, -top);
+    if (rect.top() >= 0 && rect.bottom() <= height) {
+      if (first < 0) first = block.blockNumber();
+      last = block.blockNumber();
+    }
+  }
+  return {first, last};
+}
+
+// Page Down scrolled a whole view and one line more: the line at the foot of a page was never
+// seen whole, on either page.
+TEST_F(HelpWindow, PageDownKeepsThePagesLastLineAsTheNextOnesFirstAndPageUpGoesBack) {
+  std::string file = "{\\rtf1 ";
+  for (int i = 1; i <= 80; ++i) file += "Line " + std::to_string(i) + "\\par ";
+  writeFile(dir / "help.rtf", file + "}");
+  toBoard(0);
+  clickLabel(boardWindow(), "Label3");
+  ASSERT_NE(app->help(), nullptr);
+  auto* text = child<QTextBrowser>(app->help(), "RichTextBox1");
+  QScrollBar* bar = text->verticalScrollBar();
+  ASSERT_EQ(bar->value(), 0);
+  std::vector<std::pair<int, int>> pages{wholeLines(text)};
+  while (bar->value() < bar->maximum() && pages.size() < 40) {
+    QTest::keyClick(text, Qt::Key_PageDown);
+    flush();
+    const std::pair<int, int> page = wholeLines(text);
+    SCOPED_TRACE(pages.size());
+    if (bar->value() < bar->maximum()) EXPECT_EQ(page.first, pages.back().second) << "the last line seen is not the first";
+    else EXPECT_LE(page.first, pages.back().second) << "the end skipped a line";
+    EXPECT_GT(page.second, pages.back().second) << "Page Down did not move on";
+    pages.push_back(page);
+  }
+  ASSERT_EQ(bar->value(), bar->maximum());
+  ASSERT_GT(pages.size(), 2u);
+  EXPECT_EQ(pages.back().second, 79) << "the end is in view";
+  // Page Up: the first line of a page is the last of the page above.
+  const std::pair<int, int> end = pages.back();
+  QTest::keyClick(text, Qt::Key_PageUp);
+  flush();
+  EXPECT_EQ(wholeLines(text).second, end.first);
+  // The caret stays in the view, where a screen reader reads.
+  const QRect caret = text->cursorRect();
+  EXPECT_GE(caret.top(), 0);
+  EXPECT_LE(caret.bottom(), text->viewport()->height());
+}
+
 struct CapCase {
   const char* name;
   std::size_t bytes;

@@ -4,6 +4,11 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 #include <QTextBrowser>
 
 #include "assets/art.h"
@@ -76,6 +81,10 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
       bar->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
       return true;
     }
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      turnPage(press->key() == Qt::Key_PageDown);
+      return true;
     case Qt::Key_Home:
     case Qt::Key_End:
     {
@@ -87,6 +96,43 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+// A page turns so that the line at its foot heads the next (Page Up: its head ends the page
+// above), so no line is left unseen between two pages; the caret goes to the top line in view.
+void Help::turnPage(bool down) {
+  struct Line {
+    qreal top, bottom;
+    int position;  // of its first character
+  };
+  std::vector<Line> lines;
+  for (QTextBlock block = richTextBox1_->document()->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; layout && i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const qreal top = layout->position().y() + line.y();
+      lines.push_back({top, top + line.height(), block.position() + line.textStart()});
+    }
+  }
+  QScrollBar* bar = richTextBox1_->verticalScrollBar();
+  const int top = bar->value();
+  const int height = richTextBox1_->viewport()->height();
+  int next = down ? top + height : top - height;  // a line taller than the view: a plain page
+  if (down) {
+    const auto foot = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& l) { return l.bottom <= top + height; });
+    if (foot != lines.rend() && foot->top > top) next = int(foot->top);
+  } else {
+    const auto head = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.top >= top; });
+    if (head != lines.end() && head->bottom < top + height) next = int(std::ceil(head->bottom)) - height;
+  }
+  next = std::clamp(next, bar->minimum(), bar->maximum());
+  const auto first = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.top >= next; });
+  if (first != lines.end()) {
+    QTextCursor caret = richTextBox1_->textCursor();
+    caret.setPosition(first->position);
+    richTextBox1_->setTextCursor(caret);
+  }
+  bar->setValue(next);
 }
 
 void Help::load() {

@@ -30,6 +30,8 @@ class Help : public PictureWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void turnPage(bool down);
+
   App& app_;
   QTextBrowser* richTextBox1_;
 };
