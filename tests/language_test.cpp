@@ -3,7 +3,11 @@
 // files the game writes.
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <map>
 #include <QProcess>
 #include <fstream>
 #include <sstream>
@@ -11,6 +15,8 @@
 #include "tests/board_helpers.h"
 #include "tests/gui_fixture.h"
 #include "tests/languages.h"
+#include "tests/row_name.h"
+#include "ui/hiscore.h"
 #include "ui/platform/language.h"
 
 namespace trelk::test {
@@ -125,6 +131,95 @@ TEST_F(GermanTest, TheHintWithNoWinLeftSaysSoInGerman) {
   QTest::keyClick(boardWindow(), Qt::Key_H);
   EXPECT_EQ(dialogs.asked, (std::vector<QString>{"Tipp|Von hier aus ist kein Sieg mehr möglich. Nimm einen Zug zurück oder starte neu."}));
 }
+
+std::string fileBytes(const std::filesystem::path& path) ;
+
+// A German desktop whose dates follow another locale (LC_TIME) showed "am 14 Dec 2026": the
+// date as filed, not as the player's language writes it. The file keeps the date as filed.
+TEST_F(GermanTest, BestTimesDatesAreShownInTheLanguageAndStoredAsFiled) {
+  app.reset();
+  flush();
+  const std::string table = "[Player]\nname=Ann\n[First]\nname=Ann\ntime=00:01:07\ndate=14 Dec 2026\n";
+  {
+    std::ofstream(dir.path() / "trelk.ini", std::ios::binary) << table;
+  }
+  makeApp();  // its dates filed in the C locale's short form, "14 Dec 2026"
+  toBoard(3);
+  clickLabel(boardWindow(), "Label7");
+  ASSERT_NE(app->hiscore(), nullptr);
+  EXPECT_EQ(child<QLabel>(app->hiscore(), "first")->text(), "Ann mit 00:01:07 am 14.12.26");
+  std::ifstream in(dir.path() / "trelk.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), table);
+}
+
+struct DateCase {
+  const char* name;
+  const char* stored;
+  QLocale storedIn;
+  QLocale shownIn;
+  QDate date;  // what `stored` reads as; none: shown as stored
+};
+void PrintTo(const DateCase& c, std::ostream* out) { *out << c.name; }
+
+class ShownDate : public testing::TestWithParam<DateCase> {};
+
+TEST_P(ShownDate, IsTheFiledDateInTheShortFormOfThePlayersLanguage) {
+  const DateCase& c = GetParam();
+  const QString expected = c.date.isValid() ? c.shownIn.toString(c.date, QLocale::ShortFormat) : QString::fromUtf8(c.stored);
+  EXPECT_EQ(shownDate(QString::fromUtf8(c.stored), c.storedIn, c.shownIn), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, ShownDate,
+    testing::Values(DateCase{"CFiledGermanShown", "14 Dec 2026", QLocale::c(), QLocale(QStringLiteral("de")), QDate(2026, 12, 14)},
+                    DateCase{"BritishFiledFrenchShown", "14/12/2026", QLocale(QStringLiteral("en_GB")),
+                             QLocale(QStringLiteral("fr")), QDate(2026, 12, 14)},
+                    DateCase{"AmericanFiledPolishShown", "12/14/26", QLocale(QStringLiteral("en_US")),
+                             QLocale(QStringLiteral("pl")), QDate(2026, 12, 14)},
+                    // Two digits of year are this century's.
+                    DateCase{"GermanFiledItalianShown", "14.12.26", QLocale(QStringLiteral("de")),
+                             QLocale(QStringLiteral("it")), QDate(2026, 12, 14)},
+                    DateCase{"TheSameLocale", "14.12.26", QLocale(QStringLiteral("de")), QLocale(QStringLiteral("de")),
+                             QDate(2026, 12, 14)},
+                    DateCase{"FiledElsewhereIsShownAsFiled", "13/12/2026", QLocale::c(), QLocale(QStringLiteral("de")), QDate()},
+                    DateCase{"EditedByHandIsShownAsFiled", "last Tuesday", QLocale(QStringLiteral("de")),
+                             QLocale(QStringLiteral("fr")), QDate()},
+                    DateCase{"EmptyIsEmpty", "", QLocale(QStringLiteral("de")), QLocale(QStringLiteral("fr")), QDate()}),
+    rowName<DateCase>);
+
+// The name window proposed the English "Player" in every language.
+const std::map<std::string, const char*> kProposedNames{{"de", "Spieler"}, {"fr", "Joueur"}, {"es", "Jugador"},
+                                                        {"it", "Giocatore"}, {"pt_BR", "Jogador"}, {"nl", "Speler"},
+                                                        {"pl", "Gracz"}};
+
+class ProposedName : public GuiTest, public testing::WithParamInterface<std::string> {
+ public:
+  void SetUp() override {
+    ASSERT_EQ(useLanguage({QString::fromStdString(GetParam())}), QString::fromStdString(GetParam()));
+    GuiTest::SetUp();
+  }
+  void TearDown() override {
+    GuiTest::TearDown();
+    useLanguage({});
+  }
+};
+
+TEST_P(ProposedName, IsPlayerInTheLanguageAndStoredAsAccepted) {
+  ASSERT_TRUE(kProposedNames.count(GetParam())) << "no proposed name listed for " << GetParam();
+  const QString proposed = QString::fromUtf8(kProposedNames.at(GetParam()));
+  app->start();
+  app->splashDone();
+  flush();
+  auto* text1 = child<QLineEdit>(app->nameme(), "Text1");
+  ASSERT_NE(text1, nullptr);
+  EXPECT_EQ(text1->text(), proposed);
+  QTest::keyClick(text1, Qt::Key_Return);
+  flush();
+  EXPECT_EQ(fileBytes(dir.path() / "trelk.ini"), "[Player]\nname=" + proposed.toStdString() + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProposedName, testing::ValuesIn(gameLanguages()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 std::string fileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

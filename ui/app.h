@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -47,6 +48,8 @@ struct Environment {
   std::filesystem::path libraryDir;  // the sound library's folder; "" when none may be loaded
   std::function<int()> timeOfDay;  // seconds since midnight
   std::function<QString()> today;  // the locale's short date
+  // The locale whose short date `today` writes, which the best times then read it in.
+  QLocale storedDates = QLocale::c();
   std::function<std::unique_ptr<WaveMixer>()> makeMixer;
   Dialogs* dialogs = nullptr;
   int splashMs = 5000;
@@ -117,6 +120,9 @@ class App : public QObject {
   // as it was; the splash, name and start-position windows end the program.
   void splashDone();
   void nameEntered(const QString& text);
+  // The name the name window proposes: the player's, or "Player" in the player's language
+  // while the name is the English default.
+  QString proposedName();
   void nameClosed();
   void startChosen(int hole);
   void restart();

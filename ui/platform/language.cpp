@@ -48,6 +48,18 @@ void install(const QString& file, const QString& dir, const char* role) {
   }
 }
 
+// The name of the first catalogue of `languages` ("pt_BR"), or "" for English.
+QString catalogueName(const QStringList& languages) {
+  for (const QString& language : languages) {
+    for (const QString& name : candidates(language)) {
+      if (name.isEmpty()) continue;
+      if (name == QLatin1String("en") || name.startsWith(QLatin1String("en_"))) return {};
+      if (QFileInfo::exists(kCatalogues + QStringLiteral("/trelk_") + name + QStringLiteral(".qm"))) return name;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 QString useLanguage(const QStringList& languages) {
@@ -57,18 +69,18 @@ QString useLanguage(const QStringList& languages) {
       delete old;
     }
   }
-  for (const QString& language : languages) {
-    for (const QString& name : candidates(language)) {
-      if (name.isEmpty()) continue;
-      if (name == QLatin1String("en") || name.startsWith(QLatin1String("en_"))) return {};
-      QTranslator probe;
-      if (!probe.load(QStringLiteral("trelk_") + name, kCatalogues)) continue;
-      install(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath), kQts);
-      install(QStringLiteral("trelk_") + name, kCatalogues, kGames);
-      return loadedLanguage();
-    }
-  }
-  return {};
+  const QString name = catalogueName(languages);
+  if (name.isEmpty()) return {};
+  install(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath), kQts);
+  install(QStringLiteral("trelk_") + name, kCatalogues, kGames);
+  return loadedLanguage();
+}
+
+std::unique_ptr<QTranslator> catalogueFor(const QStringList& languages) {
+  const QString name = catalogueName(languages);
+  auto words = std::make_unique<QTranslator>();
+  if (name.isEmpty() || !words->load(QStringLiteral("trelk_") + name, kCatalogues)) return nullptr;
+  return words;
 }
 
 QString loadedLanguage() {

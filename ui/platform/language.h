@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
+#include <memory>
 
 namespace trelk {
 
@@ -16,6 +18,11 @@ namespace trelk {
 // Replaces what an earlier call installed. Returns the language whose catalogue it loaded ("de",
 // "pt_BR"), or "" for English.
 QString useLanguage(const QStringList& languages);
+
+// The game's catalogue that useLanguage would install for `languages`, loaded but installed
+// nowhere, so that it serves before any QCoreApplication exists (the command line's --help);
+// null for English.
+std::unique_ptr<QTranslator> catalogueFor(const QStringList& languages);
 
 // The language of the game's catalogue installed now, as useLanguage returned it; "" for English.
 QString loadedLanguage();
