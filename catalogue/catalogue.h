@@ -32,8 +32,8 @@ inline constexpr char kMoveLog[] = "moves.txt";
 // The help in English, in the game's data folder.
 inline constexpr char kHelpFile[] = "help.rtf";
 
-// The help in the language of `code`, two or three lower-case letters: "de" gives help_de.rtf,
-// "en" kHelpFile.
+// The help in the language of `code`, two or three lower-case letters and maybe a region: "de"
+// gives help_de.rtf, "pt_BR" help_pt_BR.rtf, "en" kHelpFile.
 inline std::string helpFile(std::string_view code) {
   if (code == "en") return kHelpFile;
   return "help_" + std::string(code) + ".rtf";

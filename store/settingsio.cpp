@@ -72,14 +72,14 @@ void writesettings(IniMod& ini, const Settings& settings) {
 }
 
 std::string readplayername(IniMod& ini, Settings& settings) {
-  settings.playername = cutToChars(ini.readini("Player", "Name", "Player"), kMaxNameChars);
+  settings.playername = cutToChars(ini.readini("Player", "Name", kProposedName), kMaxNameChars);
   return settings.playername;
 }
 
-std::string setplayername(IniMod& ini, Settings& settings, std::string_view boxText) {
+std::string setplayername(IniMod& ini, Settings& settings, std::string_view boxText, std::string_view proposed) {
   const std::string text = cutToChars(boxText, kMaxNameChars);
   const std::size_t last = text.find_last_not_of(' ');
-  std::string name = last == std::string::npos ? "Player" : text.substr(0, last + 1);
+  std::string name = last == std::string::npos ? cutToChars(proposed, kMaxNameChars) : text.substr(0, last + 1);
   settings.playername = name;
   ini.storeini("Player", "name", name);
   return name;

@@ -19,14 +19,19 @@ void readsettings(IniMod& ini, Settings& settings);
 // the file.
 void writesettings(IniMod& ini, const Settings& settings);
 
-// The name window's load: sets `playername` from the file ("Player" when missing), cut to
+// The name proposed while the file holds none, in English; the name window proposes it in the
+// player's language, and an empty box stores it so.
+inline constexpr char kProposedName[] = "Player";
+
+// The name window's load: sets `playername` from the file (kProposedName when missing), cut to
 // kMaxNameChars characters, and returns it for the name box.
 std::string readplayername(IniMod& ini, Settings& settings);
 
 // Enter in the name box: `boxText` cut to kMaxNameChars characters and without trailing
-// spaces, or "Player" when that is empty, becomes `playername` and is stored. Returns that
+// spaces, or `proposed` when that is empty, becomes `playername` and is stored. Returns that
 // name, which the box then shows.
-std::string setplayername(IniMod& ini, Settings& settings, std::string_view boxText);
+std::string setplayername(IniMod& ini, Settings& settings, std::string_view boxText,
+                          std::string_view proposed = kProposedName);
 
 // Returns the colour of a stored text: a whole number in decimal digits with an optional sign
 // that fits 16 bits, else 2.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +31,7 @@
 #include "formats/rtfreader.h"
 #include "layout/windows.h"
 #include "lettering/lettering.h"
+#include "tests/languages.h"
 #include "ui/widgets/caption.h"
 
 namespace trelk {
@@ -654,49 +656,63 @@ TEST(Sounds, EachIsAShortAudible16BitPcmWave) {
 // ---- the help text beside the program, in each language ----
 
 struct HelpFile {
-  const char* row;
-  const char* file;
+  std::string row;  // the language's code, "en" for English
+  std::string file;
   // Words the help must carry in its language: the names of the controls, as UTF-8.
   std::vector<const char*> words;
 };
 
-const std::vector<HelpFile>& helpFiles() {
-  static const std::vector<HelpFile> rows{
-      {"English", "help.rtf",
-       {"undo last move", "restart", "best times", "options", "help", "exit", "Fifteen holes"}},
-      {"German", "help_de.rtf",
+// Each language's words, by its code; a language of the build's list with no row here fails
+// HelpText.NamesTheControls.
+const std::map<std::string, std::vector<const char*>>& helpWords() {
+  static const std::map<std::string, std::vector<const char*>> words{
+      {"de",
        {"R\u00fcckg\u00e4ngig", "Neu", "Bestzeiten", "Optionen", "Hilfe", "Aus",
         "F\u00fcnfzehn L\u00f6cher", "Stift 6 nach Loch 1", "help_de.rtf"}},
-      {"French", "help_fr.rtf",
+      {"fr",
        {"annuler", "rejouer", "records", "options", "aide", "fin", "Quinze trous",
         "Coup annul\u00e9", "Quitter\u00a0?", "help_fr.rtf"}},
-      {"Spanish", "help_es.rtf",
+      {"es",
        {"deshacer", "reiniciar", "r\u00e9cords", "opciones", "ayuda", "salir", "Quince huecos",
         "\u00bfSalir?", "Preparados, listos, \u00a1ya!", "help_es.rtf"}},
-      {"Italian", "help_it.rtf",
+      {"it",
        {"annulla mossa", "riavvia", "classifica", "opzioni", "aiuto", "esci", "Quindici fori",
         "Piolo\u00a06 nel foro\u00a01", "Mossa annullata", "Esci?", "Pronti\u2026", "Partenza\u2026", "VIA!",
         "Pag Gi\u00f9", "help_it.rtf"}},
-      {"BrazilianPortuguese", "help_pt_BR.rtf",
+      {"pt_BR",
        {"desfazer jogada", "reiniciar", "recordes", "op\u00e7\u00f5es", "ajuda", "sair", "Quinze buracos",
         "Pino\u00a06 para o buraco\u00a01", "Jogada desfeita", "\u201cSair?\u201d", "Preparar, apontar, j\u00e1!",
         "help_pt_BR.rtf"}},
-      {"Dutch", "help_nl.rtf",
+      {"nl",
        {"zet terugnemen", "herstart", "beste tijden", "opties", "help", "stop", "Vijftien gaten",
         "Pin 6 naar gat 1", "Zet teruggenomen", "Stoppen?", "Op je plaatsen\u2026", "be\u00ebindigt",
         "help_nl.rtf"}},
-      {"Polish", "help_pl.rtf",
+      {"pl",
        {"cofnij ruch", "restart", "rekordy", "opcje", "info", "stop", "Pi\u0119tna\u015bcie do\u0142k\u00f3w",
         "Pionek\u00a06 do do\u0142ka\u00a01", "Ruch cofni\u0119ty", "Wyj\u015b\u0107?", "Na miejsca\u2026", "Gotowi\u2026",
         "START!", "Zacznij od nowa", "Mo\u017cliwe ruchy", "Numery do\u0142k\u00f3w", "help_pl.rtf"}},
   };
+  return words;
+}
+
+// English, then each language of the build's list.
+const std::vector<HelpFile>& helpFiles() {
+  static const std::vector<HelpFile> rows = [] {
+    std::vector<HelpFile> out{
+        {"en", "help.rtf", {"undo last move", "restart", "best times", "options", "help", "exit", "Fifteen holes"}}};
+    for (const std::string& code : test::gameLanguages()) {
+      const auto found = helpWords().find(code);
+      out.push_back({code, "help_" + code + ".rtf", found == helpWords().end() ? std::vector<const char*>{} : found->second});
+    }
+    return out;
+  }();
   return rows;
 }
 
 class HelpText : public testing::TestWithParam<HelpFile> {};
 
 TEST_P(HelpText, IsWellFormedRichText) {
-  const QByteArray rtf = readBeside(GetParam().file);
+  const QByteArray rtf = readBeside(GetParam().file.c_str());
   ASSERT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
   ASSERT_TRUE(rtf.trimmed().endsWith('}'));
   int depth = 0;
@@ -722,7 +738,7 @@ TEST_P(HelpText, IsWellFormedRichText) {
 // What the reader makes of the file is all text a player should see: no control word, brace or
 // table entry shows, every accented letter comes through, and the words are the language's own.
 TEST_P(HelpText, ReadsAsTextWithNothingOfTheMarkupShowing) {
-  const QByteArray rtf = readBeside(GetParam().file);
+  const QByteArray rtf = readBeside(GetParam().file.c_str());
   const rtf::Document doc = rtf::read(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())));
   const QString text = QString::fromStdString(doc.text());
   ASSERT_GT(doc.paragraphs.size(), 40u);
@@ -730,6 +746,7 @@ TEST_P(HelpText, ReadsAsTextWithNothingOfTheMarkupShowing) {
                                 QStringLiteral("Times New Roman"), QStringLiteral("TAMBLO! Write"), QStringLiteral("\ufffd")})
     EXPECT_FALSE(text.contains(markup)) << markup.toStdString();
   for (const QChar c : text) EXPECT_TRUE(c == u'\t' || c == u'\n' || c.unicode() >= 0x20) << int(c.unicode());
+  EXPECT_FALSE(GetParam().words.empty()) << "no words listed for " << GetParam().row << " in helpWords()";
   for (const char* word : GetParam().words) EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
   // Every paragraph ends with \par: no text is left outside one.
   EXPECT_EQ(static_cast<qsizetype>(doc.paragraphs.size()), rtf.count("\\par") - rtf.count("\\pard"));

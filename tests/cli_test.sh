@@ -17,10 +17,12 @@ trap 'rm -rf "$tmp"' EXIT
 cp "$program" "$tmp/trelk"
 program=$tmp/trelk
 
-# runs ARGS...: the program with no display at all; its exit code, stdout and stderr in files.
+# runs ARGS...: the program with no display at all, in English unless LANGUAGE_OF_RUN names a
+# language; its exit code, stdout and stderr in files.
 runs() {
   # A program that took an option for a game would play on: the guard ends it, a failure.
-  timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$tmp/out" 2>"$tmp/err"
+  timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES -u LANG \
+    LANGUAGE="${LANGUAGE_OF_RUN:-}" "$program" "$@" >"$tmp/out" 2>"$tmp/err"
   echo $? >"$tmp/code"
 }
 is() { [ "$(cat "$tmp/$1")" = "$2" ] || { echo "$1: $(cat "$tmp/$1")"; cat "$tmp/err"; false; }; }
@@ -35,6 +37,16 @@ for args in "${help_cases[@]}"; do
   check "trelk $args prints the usage" has out "Usage: trelk [options]"
   check "trelk $args names --version" has out "--version"
   check "trelk $args writes nothing to stderr" empty err
+done
+
+# --help in the player's language, read from the catalogue before Qt starts: language|usage line
+translated_help=("de|Aufruf: trelk [Optionen]" "fr|Utilisation : trelk [options]" "pt_BR|Uso: trelk [opções]"
+                 "pl|Użycie: trelk [opcje]" "fi|Usage: trelk [options]")
+for row in "${translated_help[@]}"; do
+  LANGUAGE_OF_RUN=${row%%|*} runs --help
+  check "LANGUAGE=${row%%|*} trelk --help ends with 0" is code 0
+  check "LANGUAGE=${row%%|*} trelk --help prints: ${row#*|}" has out "${row#*|}"
+  check "LANGUAGE=${row%%|*} trelk --help keeps the options' names" has out "  --version    "
 done
 
 version_cases=("--version" "-platform offscreen --version" "-style=fusion --version" "--platform xcb --version")

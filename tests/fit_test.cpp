@@ -6,13 +6,17 @@
 #include <QFontInfo>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QTranslator>
 #include <cstdio>
 #include <sstream>
 
 #include "layout/windows.h"
+#include "rules/board.h"
 #include "store/readfile.h"
 #include "tests/gui_fixture.h"
+#include "tests/languages.h"
+#include "ui/gamewords.h"
 #include "ui/help.h"
 #include "ui/platform/language.h"
 #include "ui/widgets/twips.h"
@@ -270,10 +274,73 @@ TEST_P(Fit, TheMoveListsLinesFitBesideItsScrollBar) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Fit,
-                         testing::Values(Language{"en", ""}, Language{"de", ""}, Language{"fr", ""}, Language{"es", ""},
-                                         Language{"it", ""}, Language{"pt_BR", ""}, Language{"nl", ""}, Language{"pl", ""},
-                                         Language{"pseudo", TRELK_PSEUDO_QM, false}),
+// The list laid a row out once, at the width it had then: a line that took one row before the
+// scroll bar appeared kept that height once the bar narrowed the list, and lost its end ("Pion 3
+// vers tro…"). Each line is played first, so its row is laid out without the bar, then the list
+// is filled until the bar shows; every row must then hold its wrapped line, and no wrapped line
+// may leave a number alone.
+TEST_P(Fit, TheMoveListsRowsGrowWhenItsScrollBarNarrowsIt) {
+  toBoard(0);
+  auto* list = child<QListWidget>(boardWindow(), "List1");
+  ASSERT_NE(list, nullptr);
+  const QFontMetrics metrics(list->font());
+  const int wide = list->viewport()->width();
+  // The line whose wrap the bar changes, if the language has one; else its widest.
+  const Jump* chosen = &JumpTable[0];
+  for (const Jump& jump : JumpTable) {
+    const QString line = moveLineText(jump);
+    const auto rows = [&](int width) {
+      return metrics.boundingRect(QRect(0, 0, width - 2, 10000), Qt::TextWordWrap, line).height();
+    };
+    if (rows(wide) != rows(wide - 8)) {
+      chosen = &jump;
+      break;
+    }
+    if (metrics.horizontalAdvance(line) > metrics.horizontalAdvance(moveLineText(*chosen))) chosen = &jump;
+  }
+  Holes holes{};
+  holes.fill(true);
+  holes[static_cast<std::size_t>(chosen->to)] = false;
+  setPosition(holes);
+  for (int i = 0; i < 12; ++i) {
+    clickHole(chosen->from);
+    clickHole(chosen->to);
+    boardWindow()->undo();
+    flush();
+  }
+  ASSERT_TRUE(waitFor([list] { return list->verticalScrollBar()->isVisible(); })) << "no scroll bar";
+  const int width = list->viewport()->width();
+  ASSERT_LT(width, wide);
+  for (int row = 0; row < list->count(); ++row) {
+    const QString line = list->item(row)->text();
+    SCOPED_TRACE(line.toStdString());
+    const int need = metrics.boundingRect(QRect(0, 0, width - 2, 10000), Qt::TextWordWrap, line).height();
+    EXPECT_LE(need, list->visualRect(list->model()->index(row, 0)).height()) << "row " << row;
+    QTextLayout layout(line, list->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine wrapped = layout.createLine(); wrapped.isValid(); wrapped = layout.createLine()) {
+      wrapped.setLineWidth(width - 2);
+      bool number = false;
+      const QString part = line.mid(wrapped.textStart(), wrapped.textLength()).trimmed();
+      part.toInt(&number);
+      EXPECT_FALSE(number) << "the number " << part.toStdString() << " stands alone on a line";
+    }
+    layout.endLayout();
+  }
+}
+
+// English, each of the game's languages, and the pseudo-language.
+std::vector<Language> languages() {
+  std::vector<Language> rows{Language{"en", ""}};
+  for (const std::string& code : gameLanguages()) rows.push_back(Language{code.c_str(), ""});
+  rows.push_back(Language{"pseudo", TRELK_PSEUDO_QM, false});
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Fit, testing::ValuesIn(languages()),
                          [](const testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 }  // namespace

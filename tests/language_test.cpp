@@ -3,13 +3,20 @@
 // files the game writes.
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <map>
 #include <QProcess>
 #include <fstream>
 #include <sstream>
 
 #include "tests/board_helpers.h"
 #include "tests/gui_fixture.h"
+#include "tests/languages.h"
+#include "tests/row_name.h"
+#include "ui/hiscore.h"
 #include "ui/platform/language.h"
 
 namespace trelk::test {
@@ -33,6 +40,8 @@ const LanguageCase kLanguageCases[] = {
     {"LcMessagesOverLang", {{"LC_MESSAGES", "de_AT.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, "de", "Beenden?"},
     {"RegionCodeLanguage", {{"LANGUAGE", "pt_BR"}}, "pt_BR", "Sair?"},
     {"RegionCodeLang", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR", "Sair?"},
+    {"EuropeanPortugueseGetsBrazilian", {{"LANG", "pt_PT.UTF-8"}}, "pt_BR", "Sair?"},
+    {"PlainPortugueseGetsBrazilian", {{"LANGUAGE", "pt:de"}}, "pt_BR", "Sair?"},
     {"FlemishDesktopGetsDutch", {{"LANG", "nl_BE.UTF-8"}}, "nl", "Stoppen?"},
     {"EnglishFirstKeepsEnglish", {{"LANGUAGE", "en_GB:de"}}, "", "Quit?"},
     {"LangItalian", {{"LANG", "it_IT.UTF-8"}}, "it", "Esci?"},
@@ -126,6 +135,95 @@ TEST_F(GermanTest, TheHintWithNoWinLeftSaysSoInGerman) {
   EXPECT_EQ(child<QLabel>(app->nowin(), "Label4")->text(), "OK");
 }
 
+std::string fileBytes(const std::filesystem::path& path) ;
+
+// A German desktop whose dates follow another locale (LC_TIME) showed "am 14 Dec 2026": the
+// date as filed, not as the player's language writes it. The file keeps the date as filed.
+TEST_F(GermanTest, BestTimesDatesAreShownInTheLanguageAndStoredAsFiled) {
+  app.reset();
+  flush();
+  const std::string table = "[Player]\nname=Ann\n[First]\nname=Ann\ntime=00:01:07\ndate=14 Dec 2026\n";
+  {
+    std::ofstream(dir.path() / "trelk.ini", std::ios::binary) << table;
+  }
+  makeApp();  // its dates filed in the C locale's short form, "14 Dec 2026"
+  toBoard(3);
+  clickLabel(boardWindow(), "Label7");
+  ASSERT_NE(app->hiscore(), nullptr);
+  EXPECT_EQ(child<QLabel>(app->hiscore(), "first")->text(), "Ann mit 00:01:07 am 14.12.26");
+  std::ifstream in(dir.path() / "trelk.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), table);
+}
+
+struct DateCase {
+  const char* name;
+  const char* stored;
+  QLocale storedIn;
+  QLocale shownIn;
+  QDate date;  // what `stored` reads as; none: shown as stored
+};
+void PrintTo(const DateCase& c, std::ostream* out) { *out << c.name; }
+
+class ShownDate : public testing::TestWithParam<DateCase> {};
+
+TEST_P(ShownDate, IsTheFiledDateInTheShortFormOfThePlayersLanguage) {
+  const DateCase& c = GetParam();
+  const QString expected = c.date.isValid() ? c.shownIn.toString(c.date, QLocale::ShortFormat) : QString::fromUtf8(c.stored);
+  EXPECT_EQ(shownDate(QString::fromUtf8(c.stored), c.storedIn, c.shownIn), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, ShownDate,
+    testing::Values(DateCase{"CFiledGermanShown", "14 Dec 2026", QLocale::c(), QLocale(QStringLiteral("de")), QDate(2026, 12, 14)},
+                    DateCase{"BritishFiledFrenchShown", "14/12/2026", QLocale(QStringLiteral("en_GB")),
+                             QLocale(QStringLiteral("fr")), QDate(2026, 12, 14)},
+                    DateCase{"AmericanFiledPolishShown", "12/14/26", QLocale(QStringLiteral("en_US")),
+                             QLocale(QStringLiteral("pl")), QDate(2026, 12, 14)},
+                    // Two digits of year are this century's.
+                    DateCase{"GermanFiledItalianShown", "14.12.26", QLocale(QStringLiteral("de")),
+                             QLocale(QStringLiteral("it")), QDate(2026, 12, 14)},
+                    DateCase{"TheSameLocale", "14.12.26", QLocale(QStringLiteral("de")), QLocale(QStringLiteral("de")),
+                             QDate(2026, 12, 14)},
+                    DateCase{"FiledElsewhereIsShownAsFiled", "13/12/2026", QLocale::c(), QLocale(QStringLiteral("de")), QDate()},
+                    DateCase{"EditedByHandIsShownAsFiled", "last Tuesday", QLocale(QStringLiteral("de")),
+                             QLocale(QStringLiteral("fr")), QDate()},
+                    DateCase{"EmptyIsEmpty", "", QLocale(QStringLiteral("de")), QLocale(QStringLiteral("fr")), QDate()}),
+    rowName<DateCase>);
+
+// The name window proposed the English "Player" in every language.
+const std::map<std::string, const char*> kProposedNames{{"de", "Spieler"}, {"fr", "Joueur"}, {"es", "Jugador"},
+                                                        {"it", "Giocatore"}, {"pt_BR", "Jogador"}, {"nl", "Speler"},
+                                                        {"pl", "Gracz"}};
+
+class ProposedName : public GuiTest, public testing::WithParamInterface<std::string> {
+ public:
+  void SetUp() override {
+    ASSERT_EQ(useLanguage({QString::fromStdString(GetParam())}), QString::fromStdString(GetParam()));
+    GuiTest::SetUp();
+  }
+  void TearDown() override {
+    GuiTest::TearDown();
+    useLanguage({});
+  }
+};
+
+TEST_P(ProposedName, IsPlayerInTheLanguageAndStoredAsAccepted) {
+  ASSERT_TRUE(kProposedNames.count(GetParam())) << "no proposed name listed for " << GetParam();
+  const QString proposed = QString::fromUtf8(kProposedNames.at(GetParam()));
+  app->start();
+  app->splashDone();
+  flush();
+  auto* text1 = child<QLineEdit>(app->nameme(), "Text1");
+  ASSERT_NE(text1, nullptr);
+  EXPECT_EQ(text1->text(), proposed);
+  QTest::keyClick(text1, Qt::Key_Return);
+  flush();
+  EXPECT_EQ(fileBytes(dir.path() / "trelk.ini"), "[Player]\nname=" + proposed.toStdString() + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProposedName, testing::ValuesIn(gameLanguages()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
 std::string fileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
@@ -169,19 +267,19 @@ std::pair<std::string, std::string> filesAfterAGame(const QStringList& languages
 }
 
 // Each language against English.
-class LanguageFiles : public testing::TestWithParam<const char*> {};
+class LanguageFiles : public testing::TestWithParam<std::string> {};
 
 TEST_P(LanguageFiles, TheFilesAreTheSameByteForByteAsInEnglish) {
   const auto english = filesAfterAGame({});
   ASSERT_FALSE(english.first.empty());
   ASSERT_FALSE(english.second.empty());
-  const auto translated = filesAfterAGame({QString::fromLatin1(GetParam())});
+  const auto translated = filesAfterAGame({QString::fromStdString(GetParam())});
   EXPECT_EQ(translated.first, english.first);
   EXPECT_EQ(translated.second, english.second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageFiles, testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFiles, testing::ValuesIn(gameLanguages()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The best-times lines were put together in English by the core, so a German table read
 // "Ann with ... on ..."; the stored table stays as it was.

@@ -9,6 +9,7 @@
 #include "assets/art.h"
 #include "store/readfile.h"
 #include "ui/help.h"
+#include "ui/platform/language.h"
 #include "ui/widgets/richtext.h"
 #include "tests/gui_fixture.h"
 
@@ -209,7 +210,7 @@ class HelpWindow : public GuiTest {};
 
 struct HelpFileCase {
   const char* name;
-  QStringList languages;
+  const char* language;  // as loadedLanguage gives it
   std::vector<const char*> files;  // beside the program
   const char* chosen;
 };
@@ -217,7 +218,7 @@ void PrintTo(const HelpFileCase& c, std::ostream* out) { *out << c.name; }
 
 class HelpFile : public testing::TestWithParam<HelpFileCase> {};
 
-TEST_P(HelpFile, IsThatOfThePlayersFirstLanguageWithOneElseEnglish) {
+TEST_P(HelpFile, IsThatOfTheLoadedCatalogueElseEnglish) {
   const HelpFileCase& c = GetParam();
   TempDir dir;
   for (const char* file : c.files) {
@@ -227,29 +228,34 @@ TEST_P(HelpFile, IsThatOfThePlayersFirstLanguageWithOneElseEnglish) {
     else
       writeFile(dir / name, "{\\rtf1 x}");
   }
-  EXPECT_EQ(helpFileName(c.languages, dir.path()), c.chosen);
+  EXPECT_EQ(helpFileName(QString::fromLatin1(c.language), dir.path()), c.chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, HelpFile,
     testing::Values(
-        HelpFileCase{"German", {"de"}, {"help.rtf", "help_de.rtf", "help_fr.rtf"}, "help_de.rtf"},
-        HelpFileCase{"GermanOfAustria", {"de-AT", "en"}, {"help.rtf", "help_de.rtf"}, "help_de.rtf"},
-        // As QLocale may write it.
-        HelpFileCase{"CanadianFrench", {"fr_CA"}, {"help.rtf", "help_fr.rtf"}, "help_fr.rtf"},
-        HelpFileCase{"UpperCaseCode", {"ES-es"}, {"help.rtf", "help_es.rtf"}, "help_es.rtf"},
-        HelpFileCase{"PortugueseHasNone", {"pt-BR"}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
-        HelpFileCase{"TheNextLanguageHasOne", {"pt-BR", "pt", "de-DE"}, {"help.rtf", "help_de.rtf"}, "help_de.rtf"},
-        HelpFileCase{"EnglishFirstWinsOverALaterGerman", {"en-GB", "de"}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
-        HelpFileCase{"TheGermanFileIsMissing", {"de-DE"}, {"help.rtf", "help_fr.rtf"}, "help.rtf"},
-        HelpFileCase{"NoLanguages", {}, {"help.rtf", "help_de.rtf"}, "help.rtf"},
-        HelpFileCase{"NoFileAtAll", {"de"}, {}, "help.rtf"},
-        HelpFileCase{"AFolderByTheGermanName", {"de"}, {"help.rtf", "help_de.rtf/"}, "help.rtf"},
-        HelpFileCase{"ACodeThatIsNoLanguage", {"../de", "d", "deutsch", "C"}, {"help.rtf", "help_de.rtf"}, "help.rtf"}),
+        HelpFileCase{"German", "de", {"help.rtf", "help_de.rtf", "help_fr.rtf"}, "help_de.rtf"},
+        HelpFileCase{"BrazilianPortuguese", "pt_BR", {"help.rtf", "help_pt_BR.rtf", "help_pt.rtf"}, "help_pt_BR.rtf"},
+        HelpFileCase{"English", "", {"help.rtf", "help_de.rtf"}, "help.rtf"},
+        HelpFileCase{"TheGermanFileIsMissing", "de", {"help.rtf", "help_fr.rtf"}, "help.rtf"},
+        HelpFileCase{"TheRegionsFileIsMissing", "pt_BR", {"help.rtf", "help_pt.rtf"}, "help.rtf"},
+        HelpFileCase{"NoFileAtAll", "de", {}, "help.rtf"},
+        HelpFileCase{"AFolderByTheGermanName", "de", {"help.rtf", "help_de.rtf/"}, "help.rtf"},
+        HelpFileCase{"ACodeThatIsAPath", "../de", {"help.rtf", "help_de.rtf"}, "help.rtf"},
+        HelpFileCase{"ACodeThatIsAWord", "deutsch", {"help.rtf", "help_deutsch.rtf"}, "help.rtf"}),
     rowName<HelpFileCase>);
 
-TEST_F(HelpWindow, ShowsTheHelpOfThePlayersLanguage) {
+class TranslatedHelp : public HelpWindow {
+ public:
+  void TearDown() override {
+    HelpWindow::TearDown();
+    useLanguage({});
+  }
+};
+
+TEST_F(TranslatedHelp, ShowsTheHelpOfThePlayersLanguage) {
   languages = {"fr-FR", "en"};
+  ASSERT_EQ(useLanguage(languages), "fr");
   makeApp();
   writeFile(dir / "help.rtf", "{\\rtf1 How to play}");
   writeFile(dir / "help_fr.rtf", "{\\rtf1\\ansi\\ansicpg1252 Comment jouer, et o\\'f9 le jeu garde ses fichiers}");
@@ -259,6 +265,20 @@ TEST_F(HelpWindow, ShowsTheHelpOfThePlayersLanguage) {
   EXPECT_EQ(app->nohelp(), nullptr);
   EXPECT_EQ(child<QTextBrowser>(app->help(), "RichTextBox1")->toPlainText(),
             QStringLiteral("Comment jouer, et o\u00f9 le jeu garde ses fichiers"));
+}
+
+// The help took the language's code before its region, so a Brazilian player, whose windows
+// spoke Brazilian Portuguese, got the English help: help_pt_BR.rtf was never opened.
+TEST_F(TranslatedHelp, IsInTheLanguageOfTheLoadedCatalogueRegionIncluded) {
+  languages = {"pt-BR"};
+  ASSERT_EQ(useLanguage(languages), "pt_BR");
+  makeApp();
+  writeFile(dir / "help.rtf", "{\\rtf1 How to play}");
+  writeFile(dir / "help_pt_BR.rtf", "{\\rtf1 Como jogar}");
+  toBoard(0);
+  clickLabel(boardWindow(), "Label3");
+  ASSERT_NE(app->help(), nullptr);
+  EXPECT_EQ(child<QTextBrowser>(app->help(), "RichTextBox1")->toPlainText(), QStringLiteral("Como jogar"));
 }
 
 TEST_F(HelpWindow, ShowsTheFileAndCloseEnablesTheBoard) {
@@ -305,6 +325,59 @@ TEST_F(HelpWindow, AMissingFileIsReportedThenTheWindowOpensEmpty) {
   clickLabel(boardWindow(), "Label3");
   EXPECT_EQ(app->nohelp(), nullptr);
   EXPECT_EQ(child<QTextBrowser>(app->help(), "RichTextBox1")->toPlainText(), "Found.");
+}
+
+// The numbers of the first and last lines wholly in the help's view; each paragraph of the text
+// is one line.
+std::pair<int, int> wholeLines(QTextBrowser* text) {
+  const int top = text->verticalScrollBar()->value();
+  const int height = text->viewport()->height();
+  int first = -1, last = -1;
+  for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+    const QRectF rect = text->document()->documentLayout()->blockBoundingRect(block).translated(0, -top);
+    if (rect.top() >= 0 && rect.bottom() <= height) {
+      if (first < 0) first = block.blockNumber();
+      last = block.blockNumber();
+    }
+  }
+  return {first, last};
+}
+
+// Page Down scrolled a whole view and one line more: the line at the foot of a page was never
+// seen whole, on either page.
+TEST_F(HelpWindow, PageDownKeepsThePagesLastLineAsTheNextOnesFirstAndPageUpGoesBack) {
+  std::string file = "{\\rtf1 ";
+  for (int i = 1; i <= 80; ++i) file += "Line " + std::to_string(i) + "\\par ";
+  writeFile(dir / "help.rtf", file + "}");
+  toBoard(0);
+  clickLabel(boardWindow(), "Label3");
+  ASSERT_NE(app->help(), nullptr);
+  auto* text = child<QTextBrowser>(app->help(), "RichTextBox1");
+  QScrollBar* bar = text->verticalScrollBar();
+  ASSERT_EQ(bar->value(), 0);
+  std::vector<std::pair<int, int>> pages{wholeLines(text)};
+  while (bar->value() < bar->maximum() && pages.size() < 40) {
+    QTest::keyClick(text, Qt::Key_PageDown);
+    flush();
+    const std::pair<int, int> page = wholeLines(text);
+    SCOPED_TRACE(pages.size());
+    if (bar->value() < bar->maximum()) EXPECT_EQ(page.first, pages.back().second) << "the last line seen is not the first";
+    else EXPECT_LE(page.first, pages.back().second) << "the end skipped a line";
+    EXPECT_GT(page.second, pages.back().second) << "Page Down did not move on";
+    pages.push_back(page);
+  }
+  ASSERT_EQ(bar->value(), bar->maximum());
+  ASSERT_GT(pages.size(), 2u);
+  EXPECT_EQ(pages.back().second, 79) << "the end is in view";
+  // Page Up: the first line of a page is the last of the page above.
+  const std::pair<int, int> end = pages.back();
+  QTest::keyClick(text, Qt::Key_PageUp);
+  flush();
+  EXPECT_EQ(wholeLines(text).second, end.first);
+  // The caret stays in the view, where a screen reader reads.
+  const QRect caret = text->cursorRect();
+  EXPECT_GE(caret.top(), 0);
+  EXPECT_LE(caret.bottom(), text->viewport()->height());
 }
 
 // A help.rtf of one paragraph just under the old 16 MiB cap kept the game busy for over 20

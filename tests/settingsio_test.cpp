@@ -84,6 +84,15 @@ TEST_F(SettingsTest, NameEntry) {
   }
 }
 
+// The name window proposes "Player" in the player's language; an empty box stores that word,
+// and a typed name is stored as typed, whatever the language.
+TEST_F(SettingsTest, AnEmptyBoxStoresTheProposedNameItWasGiven) {
+  EXPECT_EQ(setplayername(ini, settings, "  ", "Spieler"), "Spieler");
+  EXPECT_EQ(readFile(path), "[Player]\nname=Spieler\n");
+  EXPECT_EQ(setplayername(ini, settings, "Bob", "Spieler"), "Bob");
+  EXPECT_EQ(readFile(path), "[Player]\nname=Bob\n");
+}
+
 TEST(ColourText, ConvertsWholeSixteenBitNumbersElseTwo) {
   struct Case {
     const char* text;

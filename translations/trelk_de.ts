@@ -87,6 +87,10 @@ ein Wettlauf gegen die Uhr.</translation>
         <source>another user owns it or may write in it</source>
         <translation>ein anderer Benutzer besitzt es oder darf darin schreiben</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -128,6 +132,33 @@ ein Wettlauf gegen die Uhr.</translation>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
         <translation>Hier geht nicht mehr viel&#xa0;… Neustart?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::CommandLine</name>
+    <message>
+        <source>Usage: trelk [options]</source>
+        <translation>Aufruf: trelk [Optionen]</translation>
+    </message>
+    <message>
+        <source>TAMBLO!&apos;s Trelk: peg solitaire on a triangle of fifteen holes, against the clock.</source>
+        <translation>TAMBLO!&apos;s Trelk: Brettsolitär auf einem Dreieck aus fünfzehn Löchern, gegen die Uhr.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>diese Hilfe anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>die Version anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, such as -platform NAME, -style NAME and -reverse.</source>
+        <translation>Auch die Optionen von Qt selbst gelten, etwa -platform NAME, -style NAME und -reverse.</translation>
     </message>
 </context>
 <context>

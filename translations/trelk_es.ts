@@ -87,6 +87,10 @@ y, de paso, gánale al reloj.</translation>
         <source>another user owns it or may write in it</source>
         <translation>otro usuario es su dueño o puede escribir en él</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -128,6 +132,33 @@ y, de paso, gánale al reloj.</translation>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
         <translation>Ya no puedes hacer mucho más… ¿Reiniciar?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::CommandLine</name>
+    <message>
+        <source>Usage: trelk [options]</source>
+        <translation>Uso: trelk [opciones]</translation>
+    </message>
+    <message>
+        <source>TAMBLO!&apos;s Trelk: peg solitaire on a triangle of fifteen holes, against the clock.</source>
+        <translation>TAMBLO!&apos;s Trelk: solitario de fichas en un triángulo de quince huecos, contra el reloj.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>muestra la versión y termina</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, such as -platform NAME, -style NAME and -reverse.</source>
+        <translation>También valen las opciones propias de Qt, como -platform NOMBRE, -style NOMBRE y -reverse.</translation>
     </message>
 </context>
 <context>

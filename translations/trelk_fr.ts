@@ -87,6 +87,10 @@ et battez la montre au passage.</translation>
         <source>another user owns it or may write in it</source>
         <translation>un autre utilisateur en est propriétaire ou peut y écrire</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -128,6 +132,33 @@ et battez la montre au passage.</translation>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
         <translation>Plus grand-chose à faire ici… Recommencer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::CommandLine</name>
+    <message>
+        <source>Usage: trelk [options]</source>
+        <translation>Utilisation : trelk [options]</translation>
+    </message>
+    <message>
+        <source>TAMBLO!&apos;s Trelk: peg solitaire on a triangle of fifteen holes, against the clock.</source>
+        <translation>TAMBLO!&apos;s Trelk : solitaire à pions sur un triangle de quinze trous, contre la montre.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>affiche cette aide et quitte</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>affiche la version et quitte</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, such as -platform NAME, -style NAME and -reverse.</source>
+        <translation>Les options propres à Qt fonctionnent aussi, comme -platform NOM, -style NOM et -reverse.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@ e intanto batti il cronometro.</translation>
         <source>another user owns it or may write in it</source>
         <translation>appartiene a un altro utente, o altri possono scriverci</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -128,6 +132,33 @@ e intanto batti il cronometro.</translation>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
         <translation>Da qui non puoi fare molto altro… Vuoi&#xa0;riavviare?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::CommandLine</name>
+    <message>
+        <source>Usage: trelk [options]</source>
+        <translation>Uso: trelk [opzioni]</translation>
+    </message>
+    <message>
+        <source>TAMBLO!&apos;s Trelk: peg solitaire on a triangle of fifteen holes, against the clock.</source>
+        <translation>TAMBLO!&apos;s Trelk: solitario con pioli su un triangolo di quindici fori, contro il cronometro.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>mostra la versione ed esce</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, such as -platform NAME, -style NAME and -reverse.</source>
+        <translation>Valgono anche le opzioni proprie di Qt, come -platform NOME, -style NOME e -reverse.</translation>
     </message>
 </context>
 <context>

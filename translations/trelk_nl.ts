@@ -87,6 +87,10 @@ en wees de klok intussen te snel af.</translation>
         <source>another user owns it or may write in it</source>
         <translation>een andere gebruiker is eigenaar of mag erin schrijven</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -128,6 +132,33 @@ en wees de klok intussen te snel af.</translation>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
         <translation>Veel meer kun je hier niet doen… Opnieuw beginnen?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::CommandLine</name>
+    <message>
+        <source>Usage: trelk [options]</source>
+        <translation>Gebruik: trelk [opties]</translation>
+    </message>
+    <message>
+        <source>TAMBLO!&apos;s Trelk: peg solitaire on a triangle of fifteen holes, against the clock.</source>
+        <translation>TAMBLO!&apos;s Trelk: solitaire met pinnen op een driehoek met vijftien gaten, tegen de klok.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>deze hulp tonen en stoppen</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>de versie tonen en stoppen</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, such as -platform NAME, -style NAME and -reverse.</source>
+        <translation>Ook de eigen opties van Qt werken, zoals -platform NAAM, -style NAAM en -reverse.</translation>
     </message>
 </context>
 <context>

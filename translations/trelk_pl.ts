@@ -87,6 +87,10 @@ i przy okazji wygraj z zegarem.</translation>
         <source>another user owns it or may write in it</source>
         <translation>należy do innego użytkownika lub inni mogą w nim zapisywać</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -128,6 +132,33 @@ i przy okazji wygraj z zegarem.</translation>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
         <translation>Tu już niewiele zdziałasz… Zacząć&#xa0;od&#xa0;nowa?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::CommandLine</name>
+    <message>
+        <source>Usage: trelk [options]</source>
+        <translation>Użycie: trelk [opcje]</translation>
+    </message>
+    <message>
+        <source>TAMBLO!&apos;s Trelk: peg solitaire on a triangle of fifteen holes, against the clock.</source>
+        <translation>TAMBLO!&apos;s Trelk: samotnik na trójkątnej planszy z piętnastoma dołkami, na czas.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>wyświetla tę pomoc i kończy działanie</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>wyświetla wersję i kończy działanie</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, such as -platform NAME, -style NAME and -reverse.</source>
+        <translation>Działają też opcje samego Qt, takie jak -platform NAZWA, -style NAZWA i -reverse.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@ e, de quebra, vença o relógio.</translation>
         <source>another user owns it or may write in it</source>
         <translation>pertence a outro usuário, ou outros podem gravar nela</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
 </context>
 <context>
     <name>trelk::BoardMenu</name>
@@ -128,6 +132,33 @@ e, de quebra, vença o relógio.</translation>
     <message>
         <source>You can&apos;t really do much more from here...restart?</source>
         <translation>Não resta muito o que fazer aqui… Reiniciar?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::CommandLine</name>
+    <message>
+        <source>Usage: trelk [options]</source>
+        <translation>Uso: trelk [opções]</translation>
+    </message>
+    <message>
+        <source>TAMBLO!&apos;s Trelk: peg solitaire on a triangle of fifteen holes, against the clock.</source>
+        <translation>TAMBLO!&apos;s Trelk: Resta Um num triângulo de quinze buracos, contra o relógio.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>mostra a versão e sai</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as well, such as -platform NAME, -style NAME and -reverse.</source>
+        <translation>As opções do próprio Qt também funcionam, como -platform NOME, -style NOME e -reverse.</translation>
     </message>
 </context>
 <context>

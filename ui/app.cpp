@@ -155,6 +155,7 @@ Environment systemEnvironment(const GameFolders& folders) {
   env.libraryDir = folders.library;
   env.timeOfDay = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000; };
   env.today = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
+  env.storedDates = QLocale::system();
   env.makeMixer = [library = folders.library] { return makeWaveMixer(library); };
   env.transientDialogs = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
   // LANGUAGE first, then LC_ALL, LC_MESSAGES or LANG.
@@ -324,10 +325,17 @@ void App::nameClosed() {
 
 void App::nameEntered(const QString& text) {
   transit(std::exchange(renaming_, false) ? FlowEvent::Renamed : FlowEvent::NameEntered, {[this, &text] {
-            const std::string name = setplayername(ini_, settings_, text.toStdString());
+            const std::string name = setplayername(ini_, settings_, text.toStdString(), tr("Player").toStdString());
             reportUnwritten(tr("the name will not be saved"));
             if (nameme_) nameme_->showName(QString::fromStdString(name));
           }});
+}
+
+QString App::proposedName() {
+  // The English default the core keeps is proposed in the player's language; a name the player
+  // chose is theirs in every language.
+  if (settings_.playername == kProposedName) return tr("Player");
+  return QString::fromStdString(settings_.playername);
 }
 
 void App::startChosen(int hole) {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -52,6 +53,8 @@ struct Environment {
   std::filesystem::path libraryDir;  // the sound library's folder; "" when none may be loaded
   std::function<int()> timeOfDay;  // seconds since midnight
   std::function<QString()> today;  // the locale's short date
+  // The locale whose short date `today` writes, which the best times then read it in.
+  QLocale storedDates = QLocale::c();
   std::function<std::unique_ptr<WaveMixer>()> makeMixer;
   int splashMs = 5000;
   // The small windows over the board are its transients: where the program cannot place its
@@ -125,6 +128,9 @@ class App : public QObject {
   // start-position windows end the program.
   void splashDone();
   void nameEntered(const QString& text);
+  // The name the name window proposes: the player's, or "Player" in the player's language
+  // while the name is the English default.
+  QString proposedName();
   void nameClosed();
   void startChosen(int hole);
   void restart();

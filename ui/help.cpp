@@ -2,14 +2,20 @@
 #include "ui/help.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
-#include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
+#include <vector>
+#include <QTextBrowser>
 
 #include "assets/art.h"
 #include "catalogue/catalogue.h"
 #include "layout/windows.h"
 #include "ui/app.h"
+#include "ui/platform/language.h"
 #include "ui/widgets/richtext.h"
 #include "ui/widgets/twips.h"
 
@@ -17,18 +23,14 @@ namespace trelk {
 
 namespace help = layout::help;
 
-QString helpFileName(const QStringList& languages, const std::filesystem::path& dir) {
+QString helpFileName(const QString& language, const std::filesystem::path& dir) {
   const QString english = QLatin1String(catalogue::kHelpFile);
-  for (const QString& language : languages) {
-    const QString code = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-    // The code becomes part of a file name: letters only, never a path.
-    const bool letters = std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
-    if (!letters || code.size() < 2 || code.size() > 3) continue;
-    const QString name = QString::fromStdString(catalogue::helpFile(code.toStdString()));
-    std::error_code ignored;
-    if (!dir.empty() && std::filesystem::is_regular_file(dir / name.toStdString(), ignored)) return name;
-  }
-  return english;
+  // The code becomes part of a file name: letters only, never a path.
+  static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+  if (dir.empty() || !code.match(language).hasMatch()) return english;
+  const QString name = QString::fromStdString(catalogue::helpFile(language.toStdString()));
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(dir / name.toStdString(), ignored) ? name : english;
 }
 
 Help::Help(App& app) : PictureWindow(layout::Window::Help, tr("Help"), help::kSize), app_(app) {
@@ -79,6 +81,10 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
       bar->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
       return true;
     }
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      turnPage(press->key() == Qt::Key_PageDown);
+      return true;
     case Qt::Key_Home:
     case Qt::Key_End:
     {
@@ -92,9 +98,46 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+// A page turns so that the line at its foot heads the next (Page Up: its head ends the page
+// above), so no line is left unseen between two pages; the caret goes to the top line in view.
+void Help::turnPage(bool down) {
+  struct Line {
+    qreal top, bottom;
+    int position;  // of its first character
+  };
+  std::vector<Line> lines;
+  for (QTextBlock block = richTextBox1_->document()->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; layout && i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const qreal top = layout->position().y() + line.y();
+      lines.push_back({top, top + line.height(), block.position() + line.textStart()});
+    }
+  }
+  QScrollBar* bar = richTextBox1_->verticalScrollBar();
+  const int top = bar->value();
+  const int height = richTextBox1_->viewport()->height();
+  int next = down ? top + height : top - height;  // a line taller than the view: a plain page
+  if (down) {
+    const auto foot = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& l) { return l.bottom <= top + height; });
+    if (foot != lines.rend() && foot->top > top) next = int(foot->top);
+  } else {
+    const auto head = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.top >= top; });
+    if (head != lines.end() && head->bottom < top + height) next = int(std::ceil(head->bottom)) - height;
+  }
+  next = std::clamp(next, bar->minimum(), bar->maximum());
+  const auto first = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return l.top >= next; });
+  if (first != lines.end()) {
+    QTextCursor caret = richTextBox1_->textCursor();
+    caret.setPosition(first->position);
+    richTextBox1_->setTextCursor(caret);
+  }
+  bar->setValue(next);
+}
+
 void Help::load() {
   const std::filesystem::path& dir = app_.env().dataDir;
-  fileName_ = helpFileName(app_.env().languages, dir);
+  fileName_ = helpFileName(loadedLanguage(), dir);
   const std::filesystem::path file = dir.empty() ? dir : dir / fileName_.toStdString();
   loaded_ = loadRichText(file, richTextBox1_->document());
   richTextBox1_->moveCursor(QTextCursor::Start);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <filesystem>
 
 #include "ui/widgets/picturewindow.h"
@@ -13,12 +12,11 @@ class QTextBrowser;
 
 namespace trelk {
 
-// The name of the help file in `dir` for a player whose languages are `languages`, best first,
-// as the desktop gives them ("de-DE", "fr_CA", "en"): the file of the first language that has
-// a regular file there (catalogue::helpFile), English counting as catalogue::kHelpFile; that
-// one when none has one. A language is its code before any '-' or '_', lower-cased; a code that
-// is not two or three letters is passed over.
-QString helpFileName(const QStringList& languages, const std::filesystem::path& dir);
+// The name of the help file in `dir` for the language of the loaded catalogue, `language` as
+// loadedLanguage gives it ("de", "pt_BR", "" for English), so that the help speaks as the
+// windows do: its file (catalogue::helpFile) when that is a regular file there, else
+// catalogue::kHelpFile. A code that is not a language ("de", "pt_BR") is never a file name.
+QString helpFileName(const QString& language, const std::filesystem::path& dir);
 
 class App;
 
@@ -40,6 +38,8 @@ class Help : public PictureWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void turnPage(bool down);
+
   App& app_;
   QTextBrowser* richTextBox1_;
   HelpLoad loaded_ = HelpLoad::Missing;

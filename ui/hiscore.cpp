@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/hiscore.h"
 
+#include <QDate>
+
 #include "assets/art.h"
 #include "besttimes/besttimes.h"
 #include "layout/windows.h"
 #include "ui/widgets/accessible.h"
 #include "ui/app.h"
+#include "ui/platform/language.h"
 #include "ui/widgets/ring.h"
 
 namespace trelk {
@@ -35,6 +38,15 @@ Hiscore::Hiscore(App& app) : PictureWindow(layout::Window::Hiscore, tr("Best Tim
   connect(this, &PictureWindow::closeRequested, &app, &App::bestTimesClosed);
 }
 
+QString shownDate(const QString& stored, const QLocale& storedIn, const QLocale& shownIn) {
+  const QString format = storedIn.dateFormat(QLocale::ShortFormat);
+  QDate date = storedIn.toDate(stored, format);
+  if (!date.isValid()) return stored;
+  // A two-digit year reads as 19yy; the table began this century.
+  if (!format.contains(QLatin1String("yyyy")) && date.year() < 2000) date = date.addYears(100);
+  return shownIn.toString(date, QLocale::ShortFormat);
+}
+
 void Hiscore::load() {
   centre();
   shape();
@@ -47,7 +59,9 @@ void Hiscore::showFile() {
     texts << (rank.empty ? QString()
                          : tr("%1 with %2 on %3")
                                .arg(QString::fromStdString(rank.name), QString::fromStdString(rank.time),
-                                    QString::fromStdString(rank.date)));
+                                    shownDate(QString::fromStdString(rank.date), app_.env().storedDates,
+                                              loadedLanguage().isEmpty() ? app_.env().storedDates
+                                                                         : QLocale(loadedLanguage()))));
   showTimes(texts);
 }
 

@@ -2,6 +2,7 @@
 // The best-times window: five ranks on a golden plate.
 #pragma once
 
+#include <QLocale>
 #include <QStringList>
 #include <array>
 
@@ -11,6 +12,11 @@
 namespace trelk {
 
 class App;
+
+// A best time's date as the player reads it: `stored`, the short date `storedIn` wrote when the
+// time was filed, in the short date of `shownIn`, the player's language. A date that does not
+// read so (a file from elsewhere, edited by hand) is shown as stored; the file keeps it as is.
+QString shownDate(const QString& stored, const QLocale& storedIn, const QLocale& shownIn);
 
 class Hiscore : public PictureWindow {
   Q_OBJECT

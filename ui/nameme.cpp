@@ -54,7 +54,7 @@ Nameme::Nameme(App& app) : PictureWindow(layout::Window::Nameme, tr("Your name")
 
 void Nameme::load() {
   centre();
-  showName(QString::fromStdString(app_.settings().playername));
+  showName(app_.proposedName());
   setPicture(art::kMessage);
   setFirstFocus(text1_);
   text1_->setFocus();

@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +26,16 @@ int main(int argc, char** argv) {
   // Before any QApplication: --help and --version print where no display is.
   const trelk::CommandLine command = trelk::readCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
   switch (command.action) {
-    case trelk::CommandLine::Action::Help:
-      std::fputs(trelk::helpText().c_str(), stdout);
+    case trelk::CommandLine::Action::Help: {
+      // In the player's language, from the catalogue alone: no QApplication, so no display.
+      const std::unique_ptr<QTranslator> words = trelk::catalogueFor(QLocale::system().uiLanguages());
+      std::fputs(trelk::helpText([&words](const char* text) {
+                   const QString translated = words ? words->translate(trelk::kCommandLineContext, text) : QString();
+                   return translated.isEmpty() ? std::string(text) : translated.toStdString();
+                 }).c_str(),
+                 stdout);
       return 0;
+    }
     case trelk::CommandLine::Action::Version:
       std::fputs(trelk::versionText().c_str(), stdout);
       return 0;

@@ -29,14 +29,16 @@ sizes=(16 22 24 32 48 64 128 256)
 expected=(
   bin/trelk
   lib/trelk/libtrelksound.so
-  share/trelk/help.rtf share/trelk/help_de.rtf share/trelk/help_es.rtf share/trelk/help_fr.rtf
-  share/trelk/help_it.rtf share/trelk/help_pt_BR.rtf share/trelk/help_nl.rtf share/trelk/help_pl.rtf
+  share/trelk/help.rtf
   share/trelk/sound1.wav share/trelk/sound2.wav share/trelk/sound3.wav share/trelk/sound4.wav
   share/applications/com.tamblo.Trelk.desktop
   share/icons/hicolor/scalable/apps/com.tamblo.Trelk.svg
   share/metainfo/com.tamblo.Trelk.metainfo.xml
   share/man/man6/trelk.6
 )
+# A help for each of the game's languages, as the build lists them.
+mapfile -t languages <"$build/languages.txt"
+for language in "${languages[@]}"; do expected+=("share/trelk/help_$language.rtf"); done
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/com.tamblo.Trelk.png"); done
 
 installed=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)

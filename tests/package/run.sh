@@ -131,8 +131,6 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 ours=(
   /usr/games/trelk
   /usr/lib/$multiarch/trelk/libtrelksound.so /usr/share/trelk/help.rtf
-  /usr/share/trelk/help_de.rtf /usr/share/trelk/help_fr.rtf /usr/share/trelk/help_es.rtf
-  /usr/share/trelk/help_it.rtf /usr/share/trelk/help_pt_BR.rtf /usr/share/trelk/help_nl.rtf /usr/share/trelk/help_pl.rtf
   /usr/share/trelk/sound1.wav /usr/share/trelk/sound2.wav /usr/share/trelk/sound3.wav /usr/share/trelk/sound4.wav
   /usr/share/applications/com.tamblo.Trelk.desktop
   /usr/share/metainfo/com.tamblo.Trelk.metainfo.xml
@@ -140,6 +138,9 @@ ours=(
   /usr/share/doc/trelk/copyright /usr/share/doc/trelk/changelog.Debian.gz /usr/share/lintian/overrides/trelk
   /usr/share/man/man6/trelk.6.gz
 )
+# A help for each of the game's languages, as the package's build lists them.
+mapfile -t languages <"$build/languages.txt"
+for language in "${languages[@]}"; do ours+=("/usr/share/trelk/help_$language.rtf"); done
 for size in 16 22 24 32 48 64 128 256; do ours+=("/usr/share/icons/hicolor/${size}x${size}/apps/com.tamblo.Trelk.png"); done
 for path in "${ours[@]}"; do
   check "the package installs $path" grep -qx "$path" "$tmp/files"

@@ -42,15 +42,20 @@ CommandLine readCommandLine(const std::vector<std::string>& args) {
   return {};
 }
 
-std::string helpText() {
-  return "Usage: trelk [options]\n"
-         "TAMBLO!'s Trelk: peg solitaire on a triangle of fifteen holes, against the clock.\n"
-         "\n"
-         "Options:\n"
-         "  -h, --help   print this help and end\n"
-         "  --version    print the version and end\n"
-         "\n"
-         "Qt's own options work as well, such as -platform NAME, -style NAME and -reverse.\n";
+// Marks a text for the catalogues, where lupdate finds it by this name; Qt is not linked here.
+#define QT_TRANSLATE_NOOP(context, text) text
+
+std::string helpText(const std::function<std::string(const char*)>& translate) {
+  const auto say = [&translate](const char* text) { return translate ? translate(text) : std::string(text); };
+  return say(QT_TRANSLATE_NOOP("trelk::CommandLine", "Usage: trelk [options]")) + "\n" +
+         say(QT_TRANSLATE_NOOP("trelk::CommandLine",
+                              "TAMBLO!'s Trelk: peg solitaire on a triangle of fifteen holes, against the clock.")) +
+         "\n\n" + say(QT_TRANSLATE_NOOP("trelk::CommandLine", "Options:")) + "\n" +
+         "  -h, --help   " + say(QT_TRANSLATE_NOOP("trelk::CommandLine", "print this help and end")) + "\n" +
+         "  --version    " + say(QT_TRANSLATE_NOOP("trelk::CommandLine", "print the version and end")) + "\n\n" +
+         say(QT_TRANSLATE_NOOP("trelk::CommandLine",
+                              "Qt's own options work as well, such as -platform NAME, -style NAME and -reverse.")) +
+         "\n";
 }
 
 std::string versionText() { return std::string("trelk ") + TRELK_VERSION + "\n"; }

@@ -2,6 +2,7 @@
 // The program's command line, read before Qt starts so that --help and --version need no display.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,12 @@ struct CommandLine {
 // are passed over for Qt to read; with none deciding, the action is Play.
 CommandLine readCommandLine(const std::vector<std::string>& args);
 
-// What --help and --version print, each ending in a newline.
-std::string helpText();
+// The context of helpText's words in the catalogues.
+inline constexpr char kCommandLineContext[] = "trelk::CommandLine";
+
+// What --help and --version print, each ending in a newline. `translate` gives each of --help's
+// texts (UTF-8, of kCommandLineContext) in the player's language; without it, English.
+std::string helpText(const std::function<std::string(const char*)>& translate = {});
 std::string versionText();
 
 // Exit codes: a usage error ends the program with 2.
