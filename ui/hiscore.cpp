@@ -28,6 +28,7 @@ Hiscore::Hiscore(App& app) : PictureWindow("hiscore", tr("Best Times"), hiscore:
                   {{{"Label14", tr("Close"), hiscore::kClose.white, true, kWhite, true, centred}, "Label13",
                     hiscore::kClose.shadow},
                    &App::bestTimesClosed}});
+  evenRow(actions);
   for (ActionLabel* action : actions) takeFocusByTab(action);
   // Close first: an Enter straight away must not wipe the list.
   setFirstFocus(actions.back());

@@ -18,6 +18,7 @@ YesNoBox::YesNoBox(App& app, const char* name, const QString& title, layout::Siz
   };
   const ActionRow yesRow = row(yes, tr("Yes")), noRow = row(no, tr("No"));
   const std::vector<ActionLabel*> answers = addFlowActions(*this, app, {{yesRow, yes.handler}, {noRow, no.handler}});
+  evenRow(answers);
   for (ActionLabel* answer : answers) takeFocusByTab(answer);
   setFirstFocus(start == Start::Yes ? answers.front() : answers.back());
   addFocusArrows();
