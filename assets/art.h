@@ -17,6 +17,7 @@ inline constexpr char kHiscore[] = ":/art/hiscore.png";  // shaped
 inline constexpr char kHelp[] = ":/art/help.png";
 inline constexpr char kAbout[] = ":/art/about.png";      // shaped
 inline constexpr char kMessage[] = ":/art/message.png";  // quit, name, stuck offer
+inline constexpr char kNotice[] = ":/art/notice.png";    // no win, new start, missing help
 
 // 32x32 with a transparent surround, drawn at the upper-left corner of a hole box; the pegs'
 // pictures are plainPeg and bigPeg below.

@@ -24,13 +24,6 @@ namespace {
 
 using namespace trelk;
 
-class CountingDialogs : public Dialogs {
- public:
-  int informed = 0;
-  bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
-  void inform(QWidget*, const QString&, const QString&) override { ++informed; }
-};
-
 class SilentMixer : public WaveMixer {
  public:
   void load(catalogue::Cue, const std::filesystem::path&) override {}
@@ -83,19 +76,20 @@ void measure(const char* name, const QByteArray& bytes) {
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) std::abort();
   file.close();
 
-  CountingDialogs dialogs;
   Environment env;
   env.dataDir = QFile::encodeName(dir.path()).toStdString();
   env.timeOfDay = [] { return 36000; };
   env.today = [] { return QStringLiteral("13/12/2026"); };
   env.makeMixer = [] { return std::make_unique<SilentMixer>(); };
-  env.dialogs = &dialogs;
   PlayerProfile profile(QFile::encodeName(dir.path()).toStdString(), QFile::encodeName(dir.path()).toStdString());
   App app(env, profile);
 
   QElapsedTimer timer;
   timer.start();
   app.openHelp();
+  // A refused file shows the missing-help box first; its OK shows the help window.
+  const bool refused = app.nohelp() != nullptr;
+  if (refused) app.helpMissingSeen();
   Help* help = app.help();
   QTextBrowser* text = help->textBox();
   text->viewport()->repaint();
@@ -112,7 +106,7 @@ void measure(const char* name, const QByteArray& bytes) {
 
   std::printf("%-34s %9lld bytes %8lld blocks  show %9.1f ms  to the end %9.1f ms%s\n", name,
               static_cast<long long>(bytes.size()), static_cast<long long>(text->document()->blockCount()), shown,
-              scrolled, dialogs.informed ? "  (refused: the missing-file message)" : "");
+              scrolled, refused ? "  (refused: the missing-file message)" : "");
   std::fflush(stdout);
 }
 

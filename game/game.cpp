@@ -56,8 +56,11 @@ Step Game::newgame() {
   setupBoard();
   Step step = changeLooks(looksOf(play_.holes, kNoHole, 0), Happened::Nothing);
   step.listCleared = true;
-  showClock("00:00:00");
-  setTimers(true, false);
+  clock_.display = timeText(0);
+  step.clock = clock_.display;
+  clock_.countdownRunning = true;
+  clock_.clockRunning = false;
+  step.timers = Timers{true, false};
   return step;
 }
 
@@ -123,14 +126,18 @@ Step Game::clickhole(int hole) {
   step.appended = MoveLine{false, jump};
   moveList_.lines.push_back(*step.appended);
   step.end = checkend(play_);
-  if (step.end) writemoves();
+  if (step.end) step.log = movesEntry();
   return step;
 }
 
-void Game::writemoves() {
+MovesEntry Game::movesEntry() const {
   std::string value;
   for (int i = 0; i < history_.movecount; ++i) value += moveText(history_.jumps[i]) + ", ";
-  if (log_) log_->writeMoves("Puzzle" + std::to_string(starthole_ + 1), value);
+  return {"Puzzle" + std::to_string(starthole_ + 1), value};
+}
+
+void Game::writemoves(const MovesEntry& entry) {
+  if (log_) log_->writeMoves(entry.key, entry.value);
 }
 
 // Takes back the newest live jump, whatever was clicked since, so that holes, pegcount and
@@ -165,7 +172,7 @@ Hint Game::hint(int now) {
   play_.selected = jump->from;
   Hint given{Hint::Result::Given, *jump, changeLooks(looksOf(play_.holes, jump->from, 1u << jump->to), Happened::Selected)};
   clock_.starttime -= kHintSeconds;
-  clockTick(now);
+  given.step.clock = readClock(now);
   return given;
 }
 
@@ -185,11 +192,13 @@ void Game::countdownTick(int now) {
   setTimers(false, true);
 }
 
-void Game::clockTick(int now) {
-  const std::string text = timeText(now - clock_.starttime);
-  showClock(text);
+void Game::clockTick(int now) { board().clockShown(readClock(now)); }
+
+std::string Game::readClock(int now) {
+  clock_.display = timeText(now - clock_.starttime);
   // A clock switched on in the countdown counts from the opening, not this game's start.
-  if (!clock_.elapsed.empty()) clock_.elapsed = text;
+  if (!clock_.elapsed.empty()) clock_.elapsed = clock_.display;
+  return clock_.display;
 }
 
 void Game::clockSwitch() { setTimers(clock_.countdownRunning, !clock_.clockRunning); }

@@ -16,6 +16,10 @@ namespace trelk {
 inline constexpr int kHistorySlots = 101;
 inline constexpr int kSecondsPerDay = 24 * 60 * 60;
 inline constexpr int kHintSeconds = 10;  // what a hint adds to the clock
+// The board window's timers tick at these periods: the countdown's steps two seconds apart,
+// the clock once a second.
+inline constexpr int kCountdownTickMs = 2000;
+inline constexpr int kClockTickMs = 1000;
 
 // The moves that still count: their jumps, the first `movecount` of them live.
 struct History {
@@ -64,7 +68,7 @@ std::string moveText(const Jump& jump);
 // indicators) are the windows': the game marks every legal landing of a selection.
 class Game {
  public:
-  // `log`, which may be null, receives the moves of every game that ends.
+  // `log`, which may be null, receives the moves of every game that ends (writemoves).
   explicit Game(MoveLog* log = nullptr);
 
   const Play& play() const { return play_; }
@@ -88,9 +92,12 @@ class Game {
   // arms the undo and takes the markers away. On a peg: it is selected, its legal landings
   // marked (Selected). On the landing of a jump of the selection: over an empty hole, nothing
   // changes but `target` (Refused); else the jump is made, entered in the history and the move
-  // list (appended) and, when it ends the game (checkend), the moves are written to the log
-  // and the end is set (Jumped). On any other empty hole only `target` changes (Nothing).
+  // list (appended) and, when it ends the game (checkend), the end is set with the moves for
+  // the log (Jumped). On any other empty hole only `target` changes (Nothing). Writes nothing.
   Step clickhole(int hole);
+  // Writes an ended game's moves, a Step's `log`, to the move log; the flow calls it once the
+  // step is drawn. A failed write is the log's to ignore.
+  void writemoves(const MovesEntry& entry);
   // Takes back the newest live jump, once per click: the move list gains an undo line, the
   // jump's three holes are restored, the selection and markers go, `selected` and `target`
   // are the jump's (Undone). Without a live jump or a click since the last undo: nothing, an
@@ -101,11 +108,12 @@ class Game {
   // A hint is given only while the clock runs after the countdown.
   bool canHint() const;
   // At `now`, seconds since midnight. Given: does what a click on the hint's peg does, but
-  // marks only its landing hole, and moves the clock's start kHintSeconds back, showing the
-  // new time at once (clockShown, before it returns). NoWin and Ignored change nothing.
+  // marks only its landing hole, and moves the clock's start kHintSeconds back; the step's
+  // `clock` is the new time, to show at once. NoWin and Ignored change nothing.
   Hint hint(int now);
   // The board from the start hole again, the move list emptied (listCleared), the clock at
-  // "00:00:00" and the countdown running from the step it is on; the undo stays armed.
+  // "00:00:00" and stopped, the countdown running from the step it is on (the step's `clock`
+  // and `timers`); the undo stays armed.
   Step newgame();
 
   // On the last step the countdown ends: the clock starts at `now`, `elapsed` "00:00:00".
@@ -128,7 +136,10 @@ class Game {
   void setupBoard();
   // The step that turns the looks into `looks`.
   Step changeLooks(const std::array<HoleLook, kHoleCount>& looks, Happened happened);
-  void writemoves();
+  // The moves that still count, for the log.
+  MovesEntry movesEntry() const;
+  // The clock's time at `now`, which becomes what it shows and, once it has started, `elapsed`.
+  std::string readClock(int now);
   void setTimers(bool countdownRunning, bool clockRunning);
   void showClock(const std::string& text);
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game tells the windows. The core never calls the UI directly: a click, an undo, a
-// hint and a new game each return one Step, made once the game's state is whole; the clock
-// and the countdown, which run on the board window's timers, report through BoardListener.
+// hint and a new game each return one Step, made once the game's state is whole; the clock's
+// and the countdown's ticks, which run on the board window's timers, report through
+// BoardListener.
 #pragma once
 
 #include <array>
@@ -45,6 +46,21 @@ struct MoveLine {
   friend bool operator==(const MoveLine&, const MoveLine&) = default;
 };
 
+// The moves of an ended game as the move log takes them: the key of its start hole
+// ("Puzzle1") and the moves that still count, each followed by ", ".
+struct MovesEntry {
+  std::string key;
+  std::string value;
+  friend bool operator==(const MovesEntry&, const MovesEntry&) = default;
+};
+
+// Which of the board window's timers run: Timer2, the countdown's, and Timer1, the clock's.
+struct Timers {
+  bool countdownRunning = false;
+  bool clockRunning = false;
+  friend bool operator==(const Timers&, const Timers&) = default;
+};
+
 // Everything one call changed that a window shows, reported after the call is complete.
 struct Step {
   LookChanges looks;                 // the holes whose look differs from before the call
@@ -52,25 +68,30 @@ struct Step {
   bool listCleared = false;          // the move list was emptied (a new game)
   std::optional<MoveLine> appended;  // the line added to the move list, if any
   std::optional<GameOutcome> end;    // set only on a Jumped step that ended the game
+  // Set with `end`: what the move log is to get once the step is drawn (Game::writemoves).
+  std::optional<MovesEntry> log;
+  // The clock's new text and the timers, where the call changed them: a new game's
+  // "00:00:00" and stopped clock, a hint's charged time.
+  std::optional<std::string> clock;
+  std::optional<Timers> timers;
 };
 
 // Which of the countdown's steps shows above the board; its words are the windows'.
 enum class CountdownShows { Ready, Set, Go, Hidden };
 
-// What the board window shows of the clock and the countdown. Main implements it; Game
-// reports to it from Game::openBoard to Game::closeBoard, on the UI thread, in these orders:
+// What the board window shows of the clock and the countdown as they run. Main implements
+// it; Game reports to it from Game::openBoard to Game::closeBoard, on the UI thread, in these
+// orders:
 //
 //  board opened      clockShown("00:00:00"), countdownChanged(Ready), timersChanged
-//  new game          clockShown("00:00:00"), timersChanged
-//  hint given        clockShown (the charged time)
 //  board closed      timersChanged(false, false), the last call until the board opens again
 //  countdown tick    countdownChanged, and on the last step clockShown("00:00:00") when the
 //                    clock showed another time, then timersChanged
 //  clock tick        clockShown
 //  clock switch      timersChanged
 //
-// A click, an undo and a new game's board come back as their Step, after these calls.
-// Every method has an empty default.
+// A click, an undo, a hint and a new game call nothing here: what they change, the clock and
+// the timers included, comes back as their Step. Every method has an empty default.
 class BoardListener {
  public:
   virtual void clockShown(const std::string& /*text*/) {}

@@ -183,4 +183,33 @@ inline constexpr Shadowed kYes{{{240, 1050, 420, 285}, kPoints, 380}, {225, 1065
 inline constexpr Shadowed kNo{{{2385, 1050, 420, 285}, kPoints, 380}, {2370, 1080}};
 }  // namespace busted
 
+// The no-win message of a hint: "No win from here. Undo or restart." and OK.
+namespace nowin {
+inline constexpr Size kSize{6750, 2250};
+// A wider wooden plate, which the new-start question and the missing-help box show too.
+inline constexpr Size kPicturePixels{450, 150};
+inline constexpr double kPoints = 12;       // the words
+inline constexpr double kOkPoints = 14.25;  // OK, and the new-start question's answers
+inline constexpr Shadowed kText{{{300, 450, 6150, 720}, kPoints}, {255, 465}};
+inline constexpr Shadowed kOk{{{2775, 1605, 1200, 330}, kOkPoints}, {2715, 1620}};  // room for a longer word
+}  // namespace nowin
+
+// The question before a new start position: "This will reset your current game." and
+// "Continue?", with Yes and No.
+namespace newstart {
+inline constexpr Size kSize = nowin::kSize;
+inline constexpr Shadowed kQuestion{{{300, 270, 6150, 1080}, nowin::kPoints}, {255, 285}};
+inline constexpr Shadowed kYes{{{1230, 1605, 1200, 330}, nowin::kOkPoints}, {1170, 1620}};
+inline constexpr Shadowed kNo{{{4320, 1605, 1200, 330}, nowin::kOkPoints}, {4260, 1620}};
+}  // namespace newstart
+
+// The missing help file: a heading, three lines that say where the file belongs and whom to
+// ask, and OK.
+namespace nohelp {
+inline constexpr Size kSize = nowin::kSize;
+inline constexpr Shadowed kHeading{{{300, 240, 6150, 330}, 11.25}, {270, 255}};
+inline constexpr Shadowed kText{{{300, 660, 6150, 870}, kTextPoints}, {270, 675}};
+inline constexpr Shadowed kOk = nowin::kOk;
+}  // namespace nohelp
+
 }  // namespace trelk::layout

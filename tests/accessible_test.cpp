@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <map>
 
 #include "tests/gui_fixture.h"
@@ -214,6 +215,64 @@ TEST_F(ScreenReader, ExitAsksAndWhileAskingTheBoardTakesNoPress) {
   press(boardWindow(), "Peg 2");
   EXPECT_EQ(app->game().play().selected, 1);
 }
+
+// The boxes of the flow were Qt's message boxes; on the wooden plate a reader still hears each
+// by its title, reads its words and presses its answer.
+struct BoxCase {
+  const char* name;
+  QWidget* (*open)(App&);  // on the board
+  const char* title;
+  const char* words;
+  const char* answer;
+};
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
+class ReaderBox : public ScreenReader, public testing::WithParamInterface<BoxCase> {};
+
+TEST_P(ReaderBox, IsNamedReadAndAnsweredByPress) {
+  const BoxCase& c = GetParam();
+  toBoard(3);
+  QWidget* box = c.open(*app);
+  flush();
+  ASSERT_NE(box, nullptr);
+  const QPointer<QWidget> alive = box;
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), c.title);
+  const Tree tree = walk(box);
+  const auto words = tree.byName.find(QString::fromUtf8(c.words));
+  ASSERT_NE(words, tree.byName.end());
+  EXPECT_EQ(words->second->role(), QAccessible::StaticText);
+  expectSaidOnce(box);
+  press(box, c.answer);
+  EXPECT_TRUE(alive.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ReaderBox,
+    testing::Values(
+        BoxCase{"NoWin",
+                [](App& a) {
+                  a.noWin();
+                  return static_cast<QWidget*>(a.nowin());
+                },
+                "Hint", "No win from here. Undo or restart.", "OK"},
+        // No help.rtf in the test's folder.
+        BoxCase{"MissingHelp",
+                [](App& a) {
+                  a.openHelp();
+                  return static_cast<QWidget*>(a.nohelp());
+                },
+                "Couldn't seem to locate the help file...",
+                "The file help.rtf was not found. It should be located\nin the same directory as the game. Contact us "
+                "at\ntrelk@tamblo.example if you can't find it on your machine.",
+                "OK"},
+        BoxCase{"NewStart",
+                [](App& a) {
+                  a.openOptions();
+                  a.chooseNewStart();
+                  return static_cast<QWidget*>(a.newstart());
+                },
+                "TAMBLO!'s Trelk", "This will reset your current game.\n\nContinue?", "No"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenReader, TheRingedHoleIsTheFocusedOne) {
   toBoard(3);

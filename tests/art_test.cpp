@@ -115,6 +115,7 @@ const std::vector<Sized>& sizedPictures() {
         window("help", art::kHelp, layout::help::kPicturePixels),
         window("about", art::kAbout, layout::about::kPicturePixels),
         window("message", art::kMessage, layout::message::kPicturePixels),
+        window("notice", art::kNotice, layout::nowin::kPicturePixels),
         {"peg_red", ":/art/peg_red.png", 32, 32, true},
         {"peg_orange", ":/art/peg_orange.png", 32, 32, true},
         {"peg_purple", ":/art/peg_purple.png", 32, 32, true},

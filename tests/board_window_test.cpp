@@ -387,9 +387,10 @@ TEST_F(BoardWindow, IndicatorsOffHideTheMarkersButNotTheHintsNorTheJumps) {
 }
 
 // A win's step is drawn whole before the flow moves on: the holes painted, the cue, the line,
-// and only then the board goes and the best times show; a stuck board shows its offer and is
-// disabled after the same. Nothing of the board window runs once it is unloaded (the ASan
-// build runs this too).
+// and only then the move log is written, the board goes, the time is filed and the best times
+// show; a stuck board shows its offer, writes the log and is disabled after the same. Nothing of
+// the board window runs once it is unloaded (the ASan build runs this too).
+// The ending click wrote moves.txt, two fsyncs, before the board had drawn a hole of it.
 struct EndingCase {
   const char* name;
   const char* position;
@@ -405,23 +406,38 @@ TEST_P(AnEndingClick, DrawsItsStepThenTheFlowMovesOn) {
   tick(4);
   setPosition(board(c.position));
   clickHole(0);
-  struct Watch : QObject {
+  // The log's writes, on to the file; the time counts as filed from the first event that finds
+  // trelk.ini changed.
+  struct Watch : QObject, MoveLog {
     Events& events;
-    explicit Watch(Events& e) : events(e) {}
+    MoveLog& file;
+    std::filesystem::path ini;
+    std::string before;
+    Watch(Events& e, MoveLog& f, std::filesystem::path i) : events(e), file(f), ini(std::move(i)), before(readFile(ini)) {}
+    void note(const std::string& what) {
+      if (std::find(events.begin(), events.end(), "filed") == events.end() && readFile(ini) != before)
+        events.push_back("filed");
+      events.push_back(what);
+    }
+    void writeMoves(const std::string& key, const std::string& value) override {
+      note("log " + key + "=" + value);
+      file.writeMoves(key, value);
+    }
     bool eventFilter(QObject* object, QEvent* event) override {
       const QString name = object->objectName();
+      if (event->type() == QEvent::Show && name == QLatin1String("hiscore")) note("hiscore shown");
       if (event->type() == QEvent::Paint && name.startsWith(QLatin1String("peg(")) &&
           (events.empty() || events.back() != "paint"))
         events.push_back("paint");
       if (event->type() == QEvent::Hide && name == QLatin1String("main")) events.push_back("main hidden");
-      if (event->type() == QEvent::Show && (name == QLatin1String("hiscore") || name == QLatin1String("busted")))
-        events.push_back(name.toStdString() + " shown");
+      if (event->type() == QEvent::Show && name == QLatin1String("busted")) events.push_back("busted shown");
       if (event->type() == QEvent::EnabledChange && name == QLatin1String("main") &&
           !static_cast<QWidget*>(object)->isEnabled())
         events.push_back("main disabled");
       return false;
     }
-  } watch(sounds.events);
+  } watch(sounds.events, profile->moveLog(), dir / "trelk.ini");
+  app->game().setMoveLog(&watch);
   auto* list = child<QListWidget>(boardWindow(), "List1");
   QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &watch, [this] { sounds.events.push_back("line"); });
   QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, &watch,
@@ -433,14 +449,20 @@ TEST_P(AnEndingClick, DrawsItsStepThenTheFlowMovesOn) {
   qApp->removeEventFilter(&watch);
   ASSERT_GE(sounds.events.size(), c.order.size()) << testing::PrintToString(sounds.events);
   EXPECT_EQ(Events(sounds.events.begin(), sounds.events.begin() + static_cast<long>(c.order.size())), c.order);
+  // The app goes before the watch it logs through.
+  app.reset();
+  flush();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, AnEndingClick,
     testing::Values(
-        EndingCase{"Won", "oo.............", {"paint", "play jump", "line", "selected 0", "main hidden", "hiscore shown"}},
+        EndingCase{"Won", "oo.............",
+                   {"paint", "play jump", "line", "selected 0", "log Puzzle1=Peg 1 to hole 3, ", "main hidden", "filed",
+                    "hiscore shown"}},
         EndingCase{"Stuck", "oo............o",
-                   {"paint", "play jump", "line", "selected 0", "busted shown", "main disabled"}}),
+                   {"paint", "play jump", "line", "selected 0", "busted shown", "log Puzzle1=Peg 1 to hole 3, ",
+                    "main disabled"}}),
     rowName<EndingCase>);
 
 TEST_F(BoardWindow, MinimiseSpotHasItsTooltipAndTheClockSpotLiesOnGreen) {

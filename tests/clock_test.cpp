@@ -218,6 +218,44 @@ INSTANTIATE_TEST_SUITE_P(
                                 "00:00:12", "00:00:12"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A new game and a hint told the board of the clock while they ran, before their step was
+// drawn: what they change of it comes back in their step, and nothing else is called.
+struct QuietCase {
+  const char* name;
+  int ticks;                     // countdown ticks after the opening at 0, two seconds apart
+  bool hint;                     // a hint at 13, else a new game
+  const char* clock;             // the step's clock
+  std::optional<Timers> timers;  // the step's timers
+};
+void PrintTo(const QuietCase& c, std::ostream* out) { *out << c.name; }
+
+class Quiet : public GameTest, public testing::WithParamInterface<QuietCase> {};
+
+TEST_P(Quiet, NewGameAndHintTellTheClockOnlyInTheirStep) {
+  const QuietCase& c = GetParam();
+  open(0, 0);
+  for (int t = 1; t <= c.ticks; ++t) game.countdownTick(2 * t);
+  game.clockTick(11);
+  listener.calls.clear();
+  const Step step = c.hint ? game.hint(13).step : game.newgame();
+  EXPECT_EQ(listener.calls, Calls{});
+  ASSERT_TRUE(step.clock.has_value());
+  EXPECT_EQ(*step.clock, c.clock);
+  EXPECT_EQ(game.clock().display, c.clock);
+  EXPECT_EQ(step.timers, c.timers);
+  if (step.timers) {
+    EXPECT_EQ(game.clock().countdownRunning, step.timers->countdownRunning);
+    EXPECT_EQ(game.clock().clockRunning, step.timers->clockRunning);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, Quiet,
+                         testing::Values(QuietCase{"NewGameInTheCountdown", 2, false, "00:00:00", Timers{true, false}},
+                                         QuietCase{"NewGameWithTheClockRunning", 4, false, "00:00:00", Timers{true, false}},
+                                         // Five seconds on the clock from 8, and ten for the hint.
+                                         QuietCase{"HintGiven", 4, true, "00:00:15", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The clock works on times of day; past midnight it used to go negative.
 TEST_F(GameTest, AGameAcrossMidnightShowsAValidTime) {
   open(0, kSecondsPerDay - 20);

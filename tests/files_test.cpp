@@ -55,7 +55,7 @@ class FilesTest : public GuiTest {
 
   fs::path appData() const { return dataHome / catalogue::kOrganisation / catalogue::kProgramName; }
 
-  // The program as trelk.cpp makes it, with the fixture's clock, sounds and message boxes.
+  // The program as trelk.cpp makes it, with the fixture's clock and sounds.
   void makeSystemApp(const fs::path& programDir, const WritableProbe& probe) {
     app.reset();
     flush();
@@ -64,7 +64,6 @@ class FilesTest : public GuiTest {
     env.timeOfDay = [this] { return now; };
     env.today = [] { return QStringLiteral("13/12/2026"); };
     env.makeMixer = [this] { return std::make_unique<FakeMixer>(sounds); };
-    env.dialogs = &dialogs;
     app = std::make_unique<App>(env, *profile);
   }
 

@@ -13,7 +13,9 @@
 #include <sstream>
 
 #include "layout/windows.h"
+#include "store/readfile.h"
 #include "tests/gui_fixture.h"
+#include "ui/help.h"
 #include "ui/platform/language.h"
 #include "ui/widgets/twips.h"
 
@@ -62,6 +64,7 @@ const EvenRow kEvenRows[] = {
     {"main", {"Label9", "Label7", "Label5", "Label3", "Label2"}},
     {"message", {"Label4", "Label6"}},
     {"busted", {"Label4", "Label5"}},
+    {"newstart", {"Label4", "Label6"}},
     {"hiscore", {"Label15", "Label14"}},
     {"options", {"Label4", "Label11", "Label24"}},
     {"options", {"Label6", "Label13", "Label26"}},
@@ -90,6 +93,10 @@ const Plate kPlates[] = {
     {"main", "Timelbl", board::kClock},
     {"message", "Label4", layout::message::kYes.white},
     {"message", "Label6", layout::message::kNo.white},
+    {"newstart", "Label4", layout::newstart::kYes.white},
+    {"newstart", "Label6", layout::newstart::kNo.white},
+    {"nowin", "Label4", layout::nowin::kOk.white},
+    {"nohelp", "Label4", layout::nohelp::kOk.white},
     {"help", "Label2", layout::help::kClose.white},
     {"hiscore", "Label15", layout::hiscore::kClear.white},
     {"hiscore", "Label14", layout::hiscore::kClose.white},
@@ -287,9 +294,28 @@ void Fit::visitWindows(const std::function<void(QWidget*)>& check) {
   check(app->message());
   app->quitNo();
   flush();
+  app->noWin();
+  flush();
+  check(app->nowin());
+  app->noWinSeen();
+  flush();
+  // No help.rtf in the test's folder: the missing-help box, then the empty help window.
   app->openHelp();
   flush();
+  check(app->nohelp());
+  app->helpMissingSeen();
+  flush();
   check(app->help());
+  app->helpClosed();
+  flush();
+  // A help file over its cap: the box says it is too large, in longer words.
+  writeFile(dir / "help.rtf", std::string(kMaxHelpBytes + 1, 'x'));
+  app->openHelp();
+  flush();
+  ASSERT_EQ(app->help()->loaded(), HelpLoad::TooLarge);
+  check(app->nohelp());
+  app->helpMissingSeen();
+  flush();
   app->helpClosed();
   flush();
   app->openBestTimes();
@@ -300,6 +326,11 @@ void Fit::visitWindows(const std::function<void(QWidget*)>& check) {
   app->openOptions();
   flush();
   check(app->options());
+  app->chooseNewStart();
+  flush();
+  check(app->newstart());
+  app->newStartNo();
+  flush();
   app->openAbout();
   flush();
   check(app->about());

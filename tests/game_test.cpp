@@ -167,25 +167,31 @@ TEST_F(GameTest, MoveTextsNameHolesByNumber) {
 
 // ---- the end of a game --------------------------------------------------
 
-TEST_F(GameTest, WinWritesTheLogThenFilesTheTime) {
+// The click that ends a game writes nothing: its step says what the log is to get, and the
+// log gets it when the flow hands it on, after the board has drawn the step.
+TEST_F(GameTest, AWinSaysWhatToLogAndTheLogGetsItWhenHandedOn) {
   open(0);
   game.setPosition(board("oo............."));
   listener.calls.clear();
   jump(0, 2);
   const Calls tail(listener.calls.end() - 7, listener.calls.end());
-  EXPECT_EQ(tail, (Calls{"log Puzzle1=Peg 1 to hole 3, ", "look 0 Empty", "look 1 Empty", "look 2 Peg",
-                         "happened Jumped", "line Peg 1 to hole 3", "won"}));
+  EXPECT_EQ(tail, (Calls{"look 0 Empty", "look 1 Empty", "look 2 Peg", "happened Jumped", "line Peg 1 to hole 3",
+                         "won", "to log Puzzle1=Peg 1 to hole 3, "}));
   EXPECT_EQ(listener.only("stuck").size(), 0u);
+  EXPECT_EQ(listener.only("log"), Calls{});
+  game.writemoves({"Puzzle1", "Peg 1 to hole 3, "});
+  EXPECT_EQ(listener.only("log"), Calls{"log Puzzle1=Peg 1 to hole 3, "});
 }
 
-TEST_F(GameTest, StuckShowsTheOfferWritesTheLogAndDisablesTheBoard) {
+TEST_F(GameTest, StuckSaysWhatToLogUnderItsStartHole) {
   open(6);
   game.setPosition(board("oo............o"));
   listener.calls.clear();
   jump(0, 2);  // leaves holes 3 and 15: no neighbours along a line
   const Calls tail(listener.calls.end() - 7, listener.calls.end());
-  EXPECT_EQ(tail, (Calls{"log Puzzle7=Peg 1 to hole 3, ", "look 0 Empty", "look 1 Empty", "look 2 Peg",
-                         "happened Jumped", "line Peg 1 to hole 3", "stuck"}));
+  EXPECT_EQ(tail, (Calls{"look 0 Empty", "look 1 Empty", "look 2 Peg", "happened Jumped", "line Peg 1 to hole 3",
+                         "stuck", "to log Puzzle7=Peg 1 to hole 3, "}));
+  EXPECT_EQ(listener.only("log"), Calls{});
 }
 
 TEST_F(GameTest, DeclinedOfferIsNotMadeAgainThisGameButAWinStillCounts) {
@@ -198,7 +204,7 @@ TEST_F(GameTest, DeclinedOfferIsNotMadeAgainThisGameButAWinStillCounts) {
   listener.calls.clear();
   jump(0, 2);
   EXPECT_TRUE(listener.only("stuck").empty());
-  EXPECT_TRUE(listener.only("log").empty());
+  EXPECT_TRUE(listener.only("to log").empty());
   // A new game clears the refusal.
   newgame();
   EXPECT_FALSE(game.play().stuckdeclined);
@@ -330,8 +336,8 @@ TEST_F(GameTest, RestartMidGameResetsTheGameButNotTheCountdownOrStartTime) {
   EXPECT_EQ(game.clock().display, "00:00:00");
   EXPECT_TRUE(game.clock().countdownRunning);
   EXPECT_FALSE(game.clock().clockRunning);
-  EXPECT_EQ(listener.calls, (Calls{"clock 00:00:00", "timers countdown", "look 0 Peg", "look 3 Peg", "look 5 Peg",
-                                   "look 9 Empty", "clear"}));
+  EXPECT_EQ(listener.calls, (Calls{"look 0 Peg", "look 3 Peg", "look 5 Peg", "look 9 Empty", "clear", "clock 00:00:00",
+                                   "timers countdown"}));
 }
 
 TEST_F(GameTest, OpeningTheBoardSetsUpTheGameThenPointersThenClock) {

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The whole program in a temp directory, with a controlled clock, recorded sounds and
-// scripted message boxes.
+// The whole program in a temp directory, with a controlled clock and recorded sounds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +12,6 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
-#include <deque>
 #include <functional>
 
 #include "tests/row_name.h"
@@ -28,6 +26,9 @@
 #include "ui/menu.h"
 #include "ui/message.h"
 #include "ui/nameme.h"
+#include "ui/newstart.h"
+#include "ui/nohelp.h"
+#include "ui/nowin.h"
 #include "ui/options.h"
 #include "ui/title.h"
 
@@ -54,25 +55,10 @@ class FakeMixer : public WaveMixer {
   Recorded& log_;
 };
 
-class FakeDialogs : public Dialogs {
- public:
-  std::deque<bool> answers;  // for askYesNo, in order; No when none is left
-  std::vector<QString> asked;
-  bool askYesNo(QWidget*, const QString& title, const QString& text) override {
-    asked.push_back(title + "|" + text);
-    if (answers.empty()) return false;
-    const bool yes = answers.front();
-    answers.pop_front();
-    return yes;
-  }
-  void inform(QWidget*, const QString& title, const QString& text) override { asked.push_back(title + "|" + text); }
-};
-
 class GuiTest : public testing::Test {
  public:
   TempDir dir;
   Recorded sounds;
-  FakeDialogs dialogs;
   int now = 36000;  // ten in the morning
   QStringList languages;  // the player's, best first; none: English
   std::unique_ptr<PlayerProfile> profile;  // outlives `app`, as in trelk.cpp
@@ -95,7 +81,6 @@ class GuiTest : public testing::Test {
     env.timeOfDay = [this] { return now; };
     env.today = [] { return QStringLiteral("13/12/2026"); };
     env.makeMixer = [this] { return std::make_unique<FakeMixer>(sounds); };
-    env.dialogs = &dialogs;
     env.splashMs = splashMs;
     env.languages = languages;
     app = std::make_unique<App>(env, *profile);
@@ -184,6 +169,16 @@ class GuiTest : public testing::Test {
   void setPosition(const Holes& holes) { boardWindow()->showStep(app->game().setPosition(holes)); }
   void clickHole(int hole) { click(app->board()->hole(hole)); }
   void clickLabel(QWidget* window, const char* name) { click(child(window, name)); }
+  // On the options window: "Choose new start position", then Yes to its question.
+  void chooseNewStart() {
+    clickLabel(app->options(), "Label9");
+    ASSERT_NE(app->newstart(), nullptr);
+    clickLabel(app->newstart(), "Label4");
+  }
+  // The words of a box's label, its text with the window's title: "Hint|No win from here...".
+  static QString boxSays(QWidget* box, const char* label) {
+    return box ? box->windowTitle() + "|" + child<QLabel>(box, label)->text() : QString();
+  }
 };
 
 }  // namespace trelk::test

@@ -25,7 +25,7 @@ TEST_F(HintTest, OnAFreshBoardSelectsTheFirstWinningJumpAndChargesTenSeconds) {
   const Hint given = hint(111);
   EXPECT_EQ(given.result, Result::Given);
   EXPECT_EQ(given.jump, (Jump{2, 1, 0}));
-  EXPECT_EQ(listener.calls, (Calls{"clock 00:00:13", "look 0 Target", "look 2 Selected", "happened Selected"}));
+  EXPECT_EQ(listener.calls, (Calls{"look 0 Target", "look 2 Selected", "happened Selected", "clock 00:00:13"}));
   EXPECT_EQ(looks(), "xoSoooooooooooo");
   EXPECT_EQ(game.play().selected, 2);
   EXPECT_TRUE(game.play().undoready);

@@ -52,7 +52,7 @@ TEST_F(HintWindow, HKeySelectsThePegMarksItsLandingAndChargesTenSeconds) {
   EXPECT_EQ(clockText(), "00:00:15");
   EXPECT_EQ(sounds.events, Strings{"play select"});
   EXPECT_EQ(child<QListWidget>(boardWindow(), "List1")->count(), 0);
-  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_EQ(app->nowin(), nullptr);
 
   clickHole(0);
   ASSERT_EQ(child<QListWidget>(boardWindow(), "List1")->count(), 1);
@@ -98,7 +98,8 @@ TEST_F(HintWindow, OnALostBoardTheMessageSaysSoAndNothingIsCharged) {
   sounds.events.clear();
   now += 3;
   QTest::keyClick(boardWindow(), Qt::Key_H);
-  EXPECT_EQ(dialogs.asked, (std::vector<QString>{"Hint|No win from here. Undo or restart."}));
+  flush();
+  EXPECT_EQ(boxSays(app->nowin(), "Label2"), "Hint|No win from here. Undo or restart.");
   EXPECT_EQ(app->game().play().looks, before.looks);
   EXPECT_EQ(app->game().play().selected, before.selected);
   EXPECT_EQ(app->game().clock().starttime, now - 3);
@@ -194,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"restartAction", {"main"}, true, [](App& a) { EXPECT_TRUE(a.game().moveList().lines.empty()); }},
         ItemCase{"bestTimesAction", {"hiscore"}, true, [](App&) {}},
         ItemCase{"optionsAction", {"options"}, true, [](App&) {}},
-        ItemCase{"helpAction", {"help", "main"}, false, [](App&) {}},
+        // No help.rtf in the test's folder: the missing-help box comes first.
+        ItemCase{"helpAction", {"main", "nohelp"}, false, [](App&) {}},
         ItemCase{"exitAction", {"main", "message"}, false, [](App&) {}}),
     rowName<ItemCase>);
 

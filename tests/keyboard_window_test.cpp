@@ -296,8 +296,7 @@ TEST_F(Keyboard, TheRingIsOnTheStartBoardsAndTheBoardFromTheStart) {
 TEST_F(Keyboard, TheStartBoardsRingTheLastStartHole) {
   toBoard(6);
   clickLabel(boardWindow(), "Label5");
-  dialogs.answers = {true};
-  clickLabel(app->options(), "Label9");
+  chooseNewStart();
   ASSERT_NE(app->menu(), nullptr);
   EXPECT_EQ(app->menu()->ringed(), 6);
   EXPECT_TRUE(app->menu()->spot(6)->hasRing());

@@ -120,7 +120,10 @@ TEST_F(GermanTest, TheHintWithNoWinLeftSaysSoInGerman) {
   clickHole(10);
   clickHole(1);  // Peg 11 to hole 2: no win is left
   QTest::keyClick(boardWindow(), Qt::Key_H);
-  EXPECT_EQ(dialogs.asked, (std::vector<QString>{"Tipp|Von hier aus ist kein Sieg mehr möglich. Nimm einen Zug zurück oder starte neu."}));
+  flush();
+  EXPECT_EQ(boxSays(app->nowin(), "Label2"),
+            "Tipp|Von hier aus ist kein Sieg mehr möglich. Nimm einen Zug zurück oder starte neu.");
+  EXPECT_EQ(child<QLabel>(app->nowin(), "Label4")->text(), "OK");
 }
 
 std::string fileBytes(const std::filesystem::path& path) {

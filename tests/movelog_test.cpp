@@ -56,10 +56,12 @@ class MoveLogTest : public testing::Test {
     game.setStarthole(0);
     game.openBoard(0, listener);
   }
+  // Each click's step handed on as the flow does: an ending one's moves to the log.
   void play(const std::vector<Move>& moves, std::size_t count = SIZE_MAX) {
     for (std::size_t i = 0; i < moves.size() && i < count; ++i) {
       game.clickhole(moves[i].from - 1);
-      game.clickhole(moves[i].to - 1);
+      const Step step = game.clickhole(moves[i].to - 1);
+      if (step.log) game.writemoves(*step.log);
     }
   }
 

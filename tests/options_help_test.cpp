@@ -117,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
        },
        [](OptionsWindow& t) {
          t.clickLabel(t.boardWindow(), "Label5");
-         t.dialogs.answers = {true};
-         t.clickLabel(t.app->options(), "Label9");
+         t.chooseNewStart();
          t.clickLabel(t.app->menu(), "Label1(0)");
        },
        [](OptionsWindow& t) {
@@ -182,8 +181,7 @@ TEST_F(OptionsWindow, NewStartPositionYesLosesTheGameAndWritesNothing) {
   open();
   click(child(app->options(), "Image1"));
   click(label("Label6"));
-  dialogs.answers = {true};
-  clickLabel(app->options(), "Label9");
+  chooseNewStart();
   EXPECT_EQ(app->options(), nullptr);
   EXPECT_EQ(app->board(), nullptr);
   EXPECT_EQ(readFile(dir / "trelk.ini").find("pegcolor"), std::string::npos);
@@ -258,7 +256,7 @@ TEST_F(HelpWindow, ShowsTheHelpOfThePlayersLanguage) {
   toBoard(0);
   clickLabel(boardWindow(), "Label3");
   ASSERT_NE(app->help(), nullptr);
-  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_EQ(app->nohelp(), nullptr);
   EXPECT_EQ(child<QTextBrowser>(app->help(), "RichTextBox1")->toPlainText(),
             QStringLiteral("Comment jouer, et o\u00f9 le jeu garde ses fichiers"));
 }
@@ -268,7 +266,8 @@ TEST_F(HelpWindow, ShowsTheFileAndCloseEnablesTheBoard) {
   toBoard(0);
   clickLabel(boardWindow(), "Label3");
   ASSERT_NE(app->help(), nullptr);
-  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_EQ(app->nohelp(), nullptr);
+  EXPECT_TRUE(app->help()->isVisible());
   auto* text = child<QTextBrowser>(app->help(), "RichTextBox1");
   EXPECT_EQ(text->toPlainText(), "How to play\nJump a peg over its neighbour.");
   EXPECT_TRUE(text->isReadOnly());
@@ -281,16 +280,22 @@ TEST_F(HelpWindow, ShowsTheFileAndCloseEnablesTheBoard) {
 TEST_F(HelpWindow, AMissingFileIsReportedThenTheWindowOpensEmpty) {
   toBoard(0);
   clickLabel(boardWindow(), "Label3");
-  ASSERT_EQ(dialogs.asked.size(), 1u);
-  const QStringList parts = dialogs.asked[0].split('|');
-  EXPECT_EQ(parts[0], "Couldn't seem to locate the help file...");
-  const QStringList lines = parts[1].split('\n');
+  // The box comes first, over the disabled board, before the help window is up.
+  ASSERT_NE(app->nohelp(), nullptr);
+  EXPECT_EQ(visibleWindows(), (std::vector<std::string>{"main", "nohelp"}));
+  EXPECT_FALSE(boardWindow()->isEnabled());
+  EXPECT_EQ(boxSays(app->nohelp(), "Label2"), "Couldn't seem to locate the help file...|Couldn't seem to locate the help file...");
+  const QStringList lines = child<QLabel>(app->nohelp(), "Label6")->text().split('\n');
   ASSERT_EQ(lines.size(), 3);
   EXPECT_EQ(lines[0], "The file help.rtf was not found. It should be located");
   EXPECT_EQ(lines[1], "in the same directory as the game. Contact us at");
   EXPECT_EQ(lines[2], app->env().contact + " if you can't find it on your machine.");
+  EXPECT_EQ(child<QLabel>(app->nohelp(), "Label4")->text(), "OK");
+  clickLabel(app->nohelp(), "Label4");
+  EXPECT_EQ(app->nohelp(), nullptr);
   ASSERT_NE(app->help(), nullptr);
   EXPECT_TRUE(app->help()->isVisible());
+  EXPECT_FALSE(boardWindow()->isEnabled());
   EXPECT_EQ(child<QTextBrowser>(app->help(), "RichTextBox1")->toPlainText(), "");
   EXPECT_LE((app->help()->geometry().center() - app->help()->screen()->geometry().center()).manhattanLength(), 1);
   clickLabel(app->help(), "Label2");
@@ -298,24 +303,26 @@ TEST_F(HelpWindow, AMissingFileIsReportedThenTheWindowOpensEmpty) {
   // Put in place, the file shows on the next "help".
   writeFile(dir / "help.rtf", "{\\rtf1 Found.}");
   clickLabel(boardWindow(), "Label3");
-  EXPECT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(app->nohelp(), nullptr);
   EXPECT_EQ(child<QTextBrowser>(app->help(), "RichTextBox1")->toPlainText(), "Found.");
 }
 
 // A help.rtf of one paragraph just under the old 16 MiB cap kept the game busy for over 20
 // minutes in Qt's text layout: a file over the help cap, or of more paragraphs than Qt can lay
-// out at once, is refused as a missing one is, and one at the cap opens and scrolls by keys and
-// by its scroll bar to its end.
+// out at once, is refused, and one at the cap opens and scrolls by keys and by its scroll bar to
+// its end. A refused file was then reported as not found, which it was: the box says it is too
+// large.
 struct CapCase {
   const char* name;
   std::size_t bytes;
   bool shown;
 };
+constexpr const char* kTooLarge = "The help file is too large...";
 void PrintTo(const CapCase& c, std::ostream* out) { *out << c.name; }
 
 class HelpCap : public HelpWindow, public testing::WithParamInterface<CapCase> {};
 
-TEST_P(HelpCap, RegressionAHelpFileOverItsCapIsReportedAsMissing) {
+TEST_P(HelpCap, RegressionAHelpFileOverItsCapIsReportedAsTooLarge) {
   const CapCase& c = GetParam();
   toBoard(0);
   std::string file = "{\\rtf1 ";
@@ -333,11 +340,18 @@ TEST_P(HelpCap, RegressionAHelpFileOverItsCapIsReportedAsMissing) {
   ASSERT_NE(app->help(), nullptr);
   auto* text = child<QTextBrowser>(app->help(), "RichTextBox1");
   if (!c.shown) {
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].split('|')[0], "Couldn't seem to locate the help file...");
+    ASSERT_NE(app->nohelp(), nullptr);
+    EXPECT_EQ(app->nohelp()->windowTitle().toStdString(), kTooLarge);
+    EXPECT_EQ(boxSays(app->nohelp(), "Label2").toStdString(), std::string(kTooLarge) + "|" + kTooLarge);
+    const QStringList lines = child<QLabel>(app->nohelp(), "Label6")->text().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].toStdString(), "The file help.rtf is too large to be shown. It should be");
+    EXPECT_EQ(lines[2].toStdString(), (app->env().contact + " if you need a fresh copy.").toStdString());
+    clickLabel(app->nohelp(), "Label4");
+    EXPECT_TRUE(app->help()->isVisible());
     EXPECT_EQ(text->toPlainText(), "");
   } else {
-    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(app->nohelp(), nullptr);
     EXPECT_TRUE(text->toPlainText().endsWith("xend."));
     QScrollBar* bar = text->verticalScrollBar();
     EXPECT_EQ(bar->value(), 0);

@@ -48,13 +48,17 @@ class RecordingListener : public BoardListener, public MoveLog {
   std::vector<std::string> calls;
 
   // A step as lines: its looks in hole order, what happened (unless Nothing), a cleared list,
-  // the appended line ("line undone" for an undo), and the end.
+  // the appended line ("line undone" for an undo), the end and what it gives the move log
+  // ("to log"), then the clock and the timers as the listener's calls would say them.
   void record(const Step& step) {
     for (const LookChange& c : step.looks) calls.push_back("look " + std::to_string(c.hole) + " " + name(c.look));
     if (step.happened != Happened::Nothing) calls.push_back(std::string("happened ") + name(step.happened));
     if (step.listCleared) calls.push_back("clear");
     if (step.appended) calls.push_back("line " + (step.appended->undone ? std::string("undone") : moveText(step.appended->jump)));
     if (step.end) calls.push_back(*step.end == GameOutcome::Won ? "won" : "stuck");
+    if (step.log) calls.push_back("to log " + step.log->key + "=" + step.log->value);
+    if (step.clock) clockShown(*step.clock);
+    if (step.timers) timersChanged(step.timers->countdownRunning, step.timers->clockRunning);
   }
 
   void clockShown(const std::string& text) override { calls.push_back("clock " + text); }

@@ -90,7 +90,7 @@ struct LoadCase {
   const char* name;
   const char* file;
   QByteArray content;  // null: no such file
-  bool loaded;
+  HelpLoad loaded;
   QString text;
 };
 void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
@@ -115,14 +115,14 @@ TEST_P(RichTextFile, LoadsOrIsReportedMissingAndLeavesTheDocument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RichTextFile,
-    testing::Values(LoadCase{"Missing", "missing.rtf", QByteArray(), false, "untouched"},
-                    LoadCase{"Rtf", "help.rtf", R"({\rtf1 Caf\'e9\par})", true, "Café"},
-                    LoadCase{"PlainText", "notes.txt", "plain\nlines", true, "plain\nlines"},
-                    LoadCase{"Empty", "empty.rtf", "", true, ""},
-                    LoadCase{"MostParagraphs", "most.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs), true,
-                             QString("x\n").repeated(kMaxHelpParagraphs).chopped(1)},
+    testing::Values(LoadCase{"Missing", "missing.rtf", QByteArray(), HelpLoad::Missing, "untouched"},
+                    LoadCase{"Rtf", "help.rtf", R"({\rtf1 Caf\'e9\par})", HelpLoad::Shown, "Café"},
+                    LoadCase{"PlainText", "notes.txt", "plain\nlines", HelpLoad::Shown, "plain\nlines"},
+                    LoadCase{"Empty", "empty.rtf", "", HelpLoad::Shown, ""},
+                    LoadCase{"MostParagraphs", "most.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs),
+                             HelpLoad::Shown, QString("x\n").repeated(kMaxHelpParagraphs).chopped(1)},
                     LoadCase{"TooManyParagraphs", "many.txt", QByteArray("x\n").repeated(kMaxHelpParagraphs + 1),
-                             false, "untouched"}),
+                             HelpLoad::TooLarge, "untouched"}),
     test::rowName<LoadCase>);
 
 TEST(RichText, ADirectoryIsNoFileToLoad) {
@@ -130,7 +130,7 @@ TEST(RichText, ADirectoryIsNoFileToLoad) {
   ASSERT_TRUE(dir.isValid());
   QTextDocument doc;
   doc.setPlainText("untouched");
-  EXPECT_FALSE(loadRichText(dir.path().toStdString(), &doc));
+  EXPECT_EQ(loadRichText(dir.path().toStdString(), &doc), HelpLoad::Missing);
   EXPECT_EQ(doc.toPlainText(), "untouched");
 }
 
@@ -213,38 +213,43 @@ TEST(RichText, BlockCutsFollowASpaceInTheSecondHalfElseTheBound) {
 }
 
 // help.rtf as a FIFO never returned from "help", and as a link to /dev/zero it never ended:
-// what is no regular file within its cap counts as missing, and the document stays as it was.
+// what is no regular file within its cap is refused, and the document stays as it was. A file
+// over the cap is there, and is said to be too large.
 struct NoFileCase {
   const char* name;
   void (*make)(const std::string& at);
+  HelpLoad loaded;
 };
 void PrintTo(const NoFileCase& c, std::ostream* out) { *out << c.name; }
 
 class HelpThatIsNoFile : public testing::TestWithParam<NoFileCase> {};
 
-TEST_P(HelpThatIsNoFile, RegressionCountsAsMissing) {
+TEST_P(HelpThatIsNoFile, RegressionIsRefused) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::string at = dir.filePath("help.rtf").toStdString();
   GetParam().make(at);
   QTextDocument doc;
   doc.setPlainText("untouched");
-  EXPECT_FALSE(loadRichText(at, &doc));
+  EXPECT_EQ(loadRichText(at, &doc), GetParam().loaded);
   EXPECT_EQ(doc.toPlainText(), "untouched");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HelpThatIsNoFile,
-    testing::Values(NoFileCase{"Fifo", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    testing::Values(NoFileCase{"Fifo", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+                               HelpLoad::Missing},
                     NoFileCase{"LinkToDevZero",
-                               [](const std::string& at) { ASSERT_EQ(::symlink("/dev/zero", at.c_str()), 0); }},
+                               [](const std::string& at) { ASSERT_EQ(::symlink("/dev/zero", at.c_str()), 0); },
+                               HelpLoad::Missing},
                     NoFileCase{"OverTheCap",
                                [](const std::string& at) {
                                  QFile file(QString::fromStdString(at));
                                  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                                  file.write(R"({\rtf1 Help\par})");
                                  ASSERT_TRUE(file.resize(qint64{kMaxHelpBytes} + 1));
-                               }}),
+                               },
+                               HelpLoad::TooLarge}),
     test::rowName<NoFileCase>);
 
 // A help file that asked the layout for 200 pt letters, or indents as wide as the window, kept

@@ -80,14 +80,6 @@ ein Wettlauf gegen die Uhr.</translation>
         <translation>die Einstellungen werden nicht gespeichert</translation>
     </message>
     <message>
-        <source>This will reset your current game.
-
-Continue?</source>
-        <translation>Damit endet dein laufendes Spiel.
-
-Fortfahren?</translation>
-    </message>
-    <message>
         <source>the best time will not be saved</source>
         <translation>die Bestzeit wird nicht gespeichert</translation>
     </message>
@@ -125,10 +117,6 @@ Fortfahren?</translation>
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>No win from here. Undo or restart.</source>
-        <translation>Von hier aus ist kein Sieg mehr möglich. Nimm einen Zug zurück oder starte neu.</translation>
     </message>
 </context>
 <context>
@@ -271,6 +259,55 @@ Startposition</translation>
     </message>
 </context>
 <context>
+    <name>trelk::Newstart</name>
+    <message>
+        <source>This will reset your current game.
+
+Continue?</source>
+        <translation>Damit endet dein laufendes Spiel.
+
+Fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nohelp</name>
+    <message>
+        <source>Couldn&apos;t seem to locate the help file...</source>
+        <translation>Die Hilfedatei ist nicht zu finden&#xa0;…</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found. It should be located
+in the same directory as the game. Contact us at
+%2 if you can&apos;t find it on your machine.</source>
+        <translation>Die Datei %1 wurde nicht gefunden. Sie gehört in
+den Ordner des Spiels. Findest du sie nicht auf deinem
+Rechner, schreib uns an %2.</translation>
+    </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>Die Hilfedatei ist zu groß&#xa0;…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>Die Datei %1 ist zu groß, um sie anzuzeigen. Nimm die,
+die mit dem Spiel kam. Brauchst du eine neue Kopie,
+schreib uns an %2.</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nowin</name>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>No win from here. Undo or restart.</source>
+        <translation>Von hier aus ist kein Sieg mehr möglich. Nimm einen Zug zurück oder starte neu.</translation>
+    </message>
+</context>
+<context>
     <name>trelk::Options</name>
     <message>
         <source>Red</source>
@@ -358,6 +395,10 @@ Startposition</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

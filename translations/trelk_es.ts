@@ -80,14 +80,6 @@ y, de paso, gánale al reloj.</translation>
         <translation>no se guardarán los ajustes</translation>
     </message>
     <message>
-        <source>This will reset your current game.
-
-Continue?</source>
-        <translation>Se perderá la partida actual.
-
-¿Continuar?</translation>
-    </message>
-    <message>
         <source>the best time will not be saved</source>
         <translation>no se guardará el récord</translation>
     </message>
@@ -125,10 +117,6 @@ Continue?</source>
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
-    </message>
-    <message>
-        <source>No win from here. Undo or restart.</source>
-        <translation>Desde aquí ya no se puede ganar. Deshaz o reinicia.</translation>
     </message>
 </context>
 <context>
@@ -271,6 +259,55 @@ hueco inicial</translation>
     </message>
 </context>
 <context>
+    <name>trelk::Newstart</name>
+    <message>
+        <source>This will reset your current game.
+
+Continue?</source>
+        <translation>Se perderá la partida actual.
+
+¿Continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nohelp</name>
+    <message>
+        <source>Couldn&apos;t seem to locate the help file...</source>
+        <translation>No se encuentra el archivo de ayuda…</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found. It should be located
+in the same directory as the game. Contact us at
+%2 if you can&apos;t find it on your machine.</source>
+        <translation>No se ha encontrado el archivo %1. Debería estar
+en la misma carpeta que el juego. Escríbenos a
+%2 si no lo encuentras en tu equipo.</translation>
+    </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>El archivo de ayuda es demasiado grande…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>El archivo %1 es demasiado grande para mostrarlo.
+Debería ser el que venía con el juego. Escríbenos a
+%2 si necesitas una copia nueva.</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nowin</name>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>No win from here. Undo or restart.</source>
+        <translation>Desde aquí ya no se puede ganar. Deshaz o reinicia.</translation>
+    </message>
+</context>
+<context>
     <name>trelk::Options</name>
     <message>
         <source>Red</source>
@@ -358,6 +395,10 @@ hueco inicial</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -80,14 +80,6 @@ et battez la montre au passage.</translation>
         <translation>les réglages ne seront pas enregistrés</translation>
     </message>
     <message>
-        <source>This will reset your current game.
-
-Continue?</source>
-        <translation>La partie en cours sera perdue.
-
-Continuer&#xa0;?</translation>
-    </message>
-    <message>
         <source>the best time will not be saved</source>
         <translation>le record ne sera pas enregistré</translation>
     </message>
@@ -125,10 +117,6 @@ Continuer&#xa0;?</translation>
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>No win from here. Undo or restart.</source>
-        <translation>Plus aucune victoire possible. Annulez un coup ou recommencez.</translation>
     </message>
 </context>
 <context>
@@ -271,6 +259,55 @@ trou de départ</translation>
     </message>
 </context>
 <context>
+    <name>trelk::Newstart</name>
+    <message>
+        <source>This will reset your current game.
+
+Continue?</source>
+        <translation>La partie en cours sera perdue.
+
+Continuer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nohelp</name>
+    <message>
+        <source>Couldn&apos;t seem to locate the help file...</source>
+        <translation>Impossible de trouver le fichier d’aide…</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found. It should be located
+in the same directory as the game. Contact us at
+%2 if you can&apos;t find it on your machine.</source>
+        <translation>Le fichier %1 est introuvable. Il doit se trouver
+dans le même dossier que le jeu. Écrivez-nous à
+%2 s’il manque sur votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>Le fichier d’aide est trop volumineux…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>Le fichier %1 est trop volumineux pour être affiché.
+Ce devrait être celui fourni avec le jeu. Écrivez-nous à
+%2 pour en obtenir une nouvelle copie.</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nowin</name>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>No win from here. Undo or restart.</source>
+        <translation>Plus aucune victoire possible. Annulez un coup ou recommencez.</translation>
+    </message>
+</context>
+<context>
     <name>trelk::Options</name>
     <message>
         <source>Red</source>
@@ -358,6 +395,10 @@ trou de départ</translation>
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

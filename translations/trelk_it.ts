@@ -80,14 +80,6 @@ e intanto batti il cronometro.</translation>
         <translation>le impostazioni non saranno salvate</translation>
     </message>
     <message>
-        <source>This will reset your current game.
-
-Continue?</source>
-        <translation>La partita in corso andrà persa.
-
-Vuoi continuare?</translation>
-    </message>
-    <message>
         <source>the best time will not be saved</source>
         <translation>il miglior tempo non sarà salvato</translation>
     </message>
@@ -125,10 +117,6 @@ Vuoi continuare?</translation>
     <message>
         <source>Exit</source>
         <translation>Esci</translation>
-    </message>
-    <message>
-        <source>No win from here. Undo or restart.</source>
-        <translation>Da qui non si può più vincere. Annulla o riavvia.</translation>
     </message>
 </context>
 <context>
@@ -271,6 +259,55 @@ posizione iniziale</translation>
     </message>
 </context>
 <context>
+    <name>trelk::Newstart</name>
+    <message>
+        <source>This will reset your current game.
+
+Continue?</source>
+        <translation>La partita in corso andrà persa.
+
+Vuoi continuare?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nohelp</name>
+    <message>
+        <source>Couldn&apos;t seem to locate the help file...</source>
+        <translation>Impossibile trovare il file di aiuto…</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found. It should be located
+in the same directory as the game. Contact us at
+%2 if you can&apos;t find it on your machine.</source>
+        <translation>Il file %1 non è stato trovato. Dovrebbe trovarsi
+nella stessa cartella del gioco. Se non lo trovi
+sul tuo computer, scrivici a %2.</translation>
+    </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>Il file di aiuto è troppo grande…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>Il file %1 è troppo grande per essere mostrato.
+Dovrebbe essere quello fornito con il gioco. Scrivici a
+%2 se te ne serve una copia nuova.</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nowin</name>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>No win from here. Undo or restart.</source>
+        <translation>Da qui non si può più vincere. Annulla o riavvia.</translation>
+    </message>
+</context>
+<context>
     <name>trelk::Options</name>
     <message>
         <source>Red</source>
@@ -358,6 +395,10 @@ posizione iniziale</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

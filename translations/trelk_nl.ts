@@ -80,14 +80,6 @@ en wees de klok intussen te snel af.</translation>
         <translation>de instellingen worden niet opgeslagen</translation>
     </message>
     <message>
-        <source>This will reset your current game.
-
-Continue?</source>
-        <translation>Je huidige spel gaat dan verloren.
-
-Doorgaan?</translation>
-    </message>
-    <message>
         <source>the best time will not be saved</source>
         <translation>de beste tijd wordt niet opgeslagen</translation>
     </message>
@@ -125,10 +117,6 @@ Doorgaan?</translation>
     <message>
         <source>Exit</source>
         <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>No win from here. Undo or restart.</source>
-        <translation>Vanaf hier kun je niet meer winnen. Neem een zet terug of begin opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -271,6 +259,55 @@ beginstand</translation>
     </message>
 </context>
 <context>
+    <name>trelk::Newstart</name>
+    <message>
+        <source>This will reset your current game.
+
+Continue?</source>
+        <translation>Je huidige spel gaat dan verloren.
+
+Doorgaan?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nohelp</name>
+    <message>
+        <source>Couldn&apos;t seem to locate the help file...</source>
+        <translation>Het helpbestand is niet te vinden…</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found. It should be located
+in the same directory as the game. Contact us at
+%2 if you can&apos;t find it on your machine.</source>
+        <translation>Het bestand %1 is niet gevonden. Het hoort in
+dezelfde map als het spel te staan. Kun je het niet
+op je computer vinden, mail ons dan op %2.</translation>
+    </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>Het helpbestand is te groot…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>Het bestand %1 is te groot om te tonen. Het hoort
+het bestand te zijn dat bij het spel zat. Mail ons op
+%2 als je een nieuwe kopie nodig hebt.</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nowin</name>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>No win from here. Undo or restart.</source>
+        <translation>Vanaf hier kun je niet meer winnen. Neem een zet terug of begin opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>trelk::Options</name>
     <message>
         <source>Red</source>
@@ -358,6 +395,10 @@ beginstand</translation>
     <message>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

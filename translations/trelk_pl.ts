@@ -80,14 +80,6 @@ i przy okazji wygraj z zegarem.</translation>
         <translation>ustawienia nie zostaną zapisane</translation>
     </message>
     <message>
-        <source>This will reset your current game.
-
-Continue?</source>
-        <translation>Bieżąca gra zostanie przerwana.
-
-Chcesz kontynuować?</translation>
-    </message>
-    <message>
         <source>the best time will not be saved</source>
         <translation>rekord nie zostanie zapisany</translation>
     </message>
@@ -125,10 +117,6 @@ Chcesz kontynuować?</translation>
     <message>
         <source>Exit</source>
         <translation>Wyjdź</translation>
-    </message>
-    <message>
-        <source>No win from here. Undo or restart.</source>
-        <translation>Stąd nie da się już wygrać. Cofnij ruch albo zacznij od nowa.</translation>
     </message>
 </context>
 <context>
@@ -271,6 +259,55 @@ pozycję startową</translation>
     </message>
 </context>
 <context>
+    <name>trelk::Newstart</name>
+    <message>
+        <source>This will reset your current game.
+
+Continue?</source>
+        <translation>Bieżąca gra zostanie przerwana.
+
+Chcesz kontynuować?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nohelp</name>
+    <message>
+        <source>Couldn&apos;t seem to locate the help file...</source>
+        <translation>Nie można znaleźć pliku pomocy…</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found. It should be located
+in the same directory as the game. Contact us at
+%2 if you can&apos;t find it on your machine.</source>
+        <translation>Nie znaleziono pliku %1. Powinien leżeć
+w tym samym folderze co gra. Jeśli nie możesz go
+znaleźć na swoim komputerze, napisz do nas: %2.</translation>
+    </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>Plik pomocy jest za duży…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>Plik %1 jest za duży, by go wyświetlić. Powinien
+to być plik dołączony do gry. Jeśli potrzebujesz
+nowej kopii, napisz do nas: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nowin</name>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>No win from here. Undo or restart.</source>
+        <translation>Stąd nie da się już wygrać. Cofnij ruch albo zacznij od nowa.</translation>
+    </message>
+</context>
+<context>
     <name>trelk::Options</name>
     <message>
         <source>Red</source>
@@ -358,6 +395,10 @@ pozycję startową</translation>
     <message>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

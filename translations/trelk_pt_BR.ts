@@ -80,14 +80,6 @@ e, de quebra, vença o relógio.</translation>
         <translation>as configurações não serão salvas</translation>
     </message>
     <message>
-        <source>This will reset your current game.
-
-Continue?</source>
-        <translation>Isso encerra a partida em andamento.
-
-Continuar?</translation>
-    </message>
-    <message>
         <source>the best time will not be saved</source>
         <translation>o recorde não será salvo</translation>
     </message>
@@ -125,10 +117,6 @@ Continuar?</translation>
     <message>
         <source>Exit</source>
         <translation>Sair</translation>
-    </message>
-    <message>
-        <source>No win from here. Undo or restart.</source>
-        <translation>Daqui não dá mais para vencer. Desfaça uma jogada ou reinicie.</translation>
     </message>
 </context>
 <context>
@@ -271,6 +259,55 @@ posição inicial</translation>
     </message>
 </context>
 <context>
+    <name>trelk::Newstart</name>
+    <message>
+        <source>This will reset your current game.
+
+Continue?</source>
+        <translation>Isso encerra a partida em andamento.
+
+Continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nohelp</name>
+    <message>
+        <source>Couldn&apos;t seem to locate the help file...</source>
+        <translation>Não foi possível encontrar o arquivo de ajuda…</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found. It should be located
+in the same directory as the game. Contact us at
+%2 if you can&apos;t find it on your machine.</source>
+        <translation>O arquivo %1 não foi encontrado. Ele deveria estar
+na mesma pasta do jogo. Se não o encontrar no seu
+computador, escreva para %2.</translation>
+    </message>
+    <message>
+        <source>The help file is too large...</source>
+        <translation>O arquivo de ajuda é grande demais…</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to be shown. It should be
+the one that came with the game. Contact us at
+%2 if you need a fresh copy.</source>
+        <translation>O arquivo %1 é grande demais para ser mostrado.
+Ele deveria ser o que veio com o jogo. Escreva para
+%2 se precisar de uma cópia nova.</translation>
+    </message>
+</context>
+<context>
+    <name>trelk::Nowin</name>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>No win from here. Undo or restart.</source>
+        <translation>Daqui não dá mais para vencer. Desfaça uma jogada ou reinicie.</translation>
+    </message>
+</context>
+<context>
     <name>trelk::Options</name>
     <message>
         <source>Red</source>
@@ -358,6 +395,10 @@ posição inicial</translation>
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

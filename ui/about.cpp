@@ -13,7 +13,7 @@
 
 namespace trelk {
 
-About::About(App& app) : PictureWindow("about", tr("About Trelk"), layout::about::kSize), app_(app) {
+About::About(App& app) : PictureWindow(layout::Window::About, tr("About Trelk"), layout::about::kSize), app_(app) {
   setPicture(art::kAbout);
   // The panel's lines; the name is the same in every language.
   namespace about = layout::about;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/catalogue.h"
 #include "ui/app.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QWindow>
@@ -13,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "besttimes/besttimes.h"
@@ -25,6 +24,9 @@
 #include "ui/menu.h"
 #include "ui/message.h"
 #include "ui/nameme.h"
+#include "ui/newstart.h"
+#include "ui/nohelp.h"
+#include "ui/nowin.h"
 #include "ui/options.h"
 #include "ui/widgets/picturewindow.h"
 #include "ui/platform/singleinstance.h"
@@ -33,31 +35,38 @@
 
 namespace trelk {
 
-enum class FlowWindow : int { None, Title, Nameme, Menu, Board, Options, Hiscore, Help, About, Message, Busted };
 enum class FlowEvent : int {
-  Start, SplashDone, NameEntered, Renamed, NameLeft, StartChosen, OpenBestTimes, OpenOptions, OpenHelp, AskQuit,
-  QuitYes, QuitNo, StuckAnswered, HelpClosed, BestTimesClosed, OptionsClosed, OpenAbout, NewStart, ChangeName,
-  AboutClosed, EndProgram,
+  Start, SplashDone, NameEntered, Renamed, NameLeft, StartChosen, Restart, OpenBestTimes, OpenOptions, OpenHelp,
+  HelpFound, HelpMissing, HelpMissingSeen, AskQuit, CloseUnderBox, QuitYes, QuitNo, Won, Stuck, StuckAnswered, NoWin,
+  NoWinSeen, HelpClosed, BestTimesClosed, ClearBestTimes, OptionsClosed, OpenAbout, AskNewStart, NewStartNo, NewStart,
+  ChangeName, AboutClosed, EndProgram,
 };
 
 namespace {
 
-enum class Do { Show, Hide, Enable, Disable, Unload, Own };
+enum class Do { Load, Show, Hide, Enable, Disable, Unload, RaiseTop, Own };
 
 struct Effect {
   Do what;
-  FlowWindow window = FlowWindow::None;
-  FlowWindow over = FlowWindow::None;  // Show: the window it is loaded over
+  FlowWindow window{};
+  std::optional<FlowWindow> over{};  // Load, Show: the window it is loaded over
+  std::size_t part = 0;              // Own: which of the handler's works
 };
 
-constexpr Effect show(FlowWindow window, FlowWindow over = FlowWindow::None) { return {Do::Show, window, over}; }
+// Loads a window without showing it: its load tells the handler what to show next.
+constexpr Effect load(FlowWindow window, std::optional<FlowWindow> over = {}) { return {Do::Load, window, over}; }
+constexpr Effect show(FlowWindow window, std::optional<FlowWindow> over = {}) { return {Do::Show, window, over}; }
 constexpr Effect hide(FlowWindow window) { return {Do::Hide, window}; }
 constexpr Effect enable(FlowWindow window) { return {Do::Enable, window}; }
 constexpr Effect disable(FlowWindow window) { return {Do::Disable, window}; }
 // The board's unload closes its game first.
 constexpr Effect unload(FlowWindow window) { return {Do::Unload, window}; }
-// Where the handler's own work (the game, the settings file) comes.
-constexpr Effect kOwn{Do::Own};
+// The window that lies over the others comes to the front (raiseCurrentWindow).
+constexpr Effect kRaiseTop{Do::RaiseTop};
+// Where the handler's own work (the game, the settings file, the move log) comes; a row with
+// more than one names each by its part.
+constexpr Effect own(std::size_t part) { return {Do::Own, {}, {}, part}; }
+constexpr Effect kOwn = own(0);
 
 struct Transition {
   FlowEvent event;
@@ -76,25 +85,45 @@ const Transition kTransitions[] = {
     // Renamed from the options window, the player goes back there, not to a new start.
     {E::Renamed,         {kOwn, hide(W::Nameme), unload(W::Nameme)}},
     {E::NameLeft,        {hide(W::Nameme), unload(W::Nameme)}},
-    {E::StartChosen,     {kOwn, show(W::Board), hide(W::Menu), unload(W::Menu)}},
-    {E::OpenBestTimes,   {show(W::Hiscore), hide(W::Board)}},
-    {E::OpenOptions,     {show(W::Options), hide(W::Board)}},
-    {E::OpenHelp,        {show(W::Help, W::Board), disable(W::Board)}},
-    {E::AskQuit,         {show(W::Message, W::Board), disable(W::Board)}},
+    {E::StartChosen,     {kOwn, show(W::Main), hide(W::Menu), unload(W::Menu)}},
+    // A new game on the board as it stands.
+    {E::Restart,         {kOwn}},
+    {E::OpenBestTimes,   {show(W::Hiscore), hide(W::Main)}},
+    {E::OpenOptions,     {show(W::Options), hide(W::Main)}},
+    // The help's file is read by its load; what it found decides which of the next two follows.
+    {E::OpenHelp,        {load(W::Help, W::Main), disable(W::Main)}},
+    {E::HelpFound,       {show(W::Help)}},
+    {E::HelpMissing,     {show(W::Nohelp, W::Main)}},
+    {E::HelpMissingSeen, {hide(W::Nohelp), unload(W::Nohelp), show(W::Help)}},
+    {E::AskQuit,         {show(W::Message, W::Main), disable(W::Main)}},
+    // A close request from the desktop on a window a box lies over, disabled under it.
+    {E::CloseUnderBox,   {kRaiseTop}},
     {E::QuitYes,         {hide(W::Message), kOwn}},
-    {E::QuitNo,          {hide(W::Message), enable(W::Board), unload(W::Message)}},
-    {E::StuckAnswered,   {hide(W::Busted), kOwn, enable(W::Board), unload(W::Busted)}},
-    {E::HelpClosed,      {hide(W::Help), enable(W::Board), unload(W::Help)}},
-    {E::BestTimesClosed, {show(W::Board), hide(W::Hiscore), unload(W::Hiscore)}},
-    {E::OptionsClosed,   {kOwn, hide(W::Options), show(W::Board), unload(W::Options)}},
-    {E::OpenAbout,       {show(W::About), hide(W::Options), hide(W::Board)}},
+    {E::QuitNo,          {hide(W::Message), enable(W::Main), unload(W::Message)}},
+    // The board has drawn the winning jump: the move log, then the time filed while the board
+    // goes, then its rank in bold on the best times.
+    {E::Won,             {own(0), unload(W::Main), own(1), show(W::Hiscore), own(2)}},
+    // The board has drawn the jump that left no move: the offer, the move log, the board
+    // disabled until the offer's answer.
+    {E::Stuck,           {show(W::Busted, W::Main), kOwn, disable(W::Main)}},
+    {E::StuckAnswered,   {hide(W::Busted), kOwn, enable(W::Main), unload(W::Busted)}},
+    {E::NoWin,           {show(W::Nowin, W::Main), disable(W::Main)}},
+    {E::NoWinSeen,       {hide(W::Nowin), enable(W::Main), unload(W::Nowin)}},
+    {E::HelpClosed,      {hide(W::Help), enable(W::Main), unload(W::Help)}},
+    {E::BestTimesClosed, {show(W::Main), hide(W::Hiscore), unload(W::Hiscore)}},
+    {E::ClearBestTimes,  {kOwn}},
+    {E::OptionsClosed,   {kOwn, hide(W::Options), show(W::Main), unload(W::Options)}},
+    {E::OpenAbout,       {show(W::About), hide(W::Options), hide(W::Main)}},
+    {E::AskNewStart,     {show(W::Newstart, W::Options), disable(W::Options)}},
+    {E::NewStartNo,      {hide(W::Newstart), enable(W::Options), unload(W::Newstart)}},
     // The options' changes are dropped with the board.
-    {E::NewStart,        {show(W::Menu), hide(W::Options), hide(W::Board), unload(W::Board), unload(W::Options), kOwn}},
+    {E::NewStart,        {hide(W::Newstart), unload(W::Newstart), show(W::Menu), hide(W::Options), hide(W::Main),
+                          unload(W::Main), unload(W::Options), kOwn}},
     {E::ChangeName,      {kOwn, show(W::Nameme, W::Options)}},
     {E::AboutClosed,     {show(W::Options), hide(W::About), unload(W::About)}},
-    {E::EndProgram,      {unload(W::Message), unload(W::Title), unload(W::Nameme), unload(W::Menu), unload(W::Board),
-                          unload(W::Options), unload(W::Hiscore), unload(W::Help), unload(W::About), unload(W::Busted),
-                          kOwn}},
+    {E::EndProgram,      {unload(W::Message), unload(W::Busted), unload(W::Nowin), unload(W::Newstart),
+                          unload(W::Nohelp), unload(W::Title), unload(W::Nameme), unload(W::Menu), unload(W::Main),
+                          unload(W::Options), unload(W::Hiscore), unload(W::Help), unload(W::About), kOwn}},
 };
 
 const Transition& transitionOf(FlowEvent event) {
@@ -127,8 +156,6 @@ Environment systemEnvironment(const GameFolders& folders) {
   env.timeOfDay = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000; };
   env.today = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); };
   env.makeMixer = [library = folders.library] { return makeWaveMixer(library); };
-  static MessageBoxes boxes;
-  env.dialogs = &boxes;
   env.transientDialogs = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
   // LANGUAGE first, then LC_ALL, LC_MESSAGES or LANG.
   env.languages = QLocale::system().uiLanguages();
@@ -148,8 +175,8 @@ App::App(Environment env, PlayerProfile& profile)
       game_(&profile.moveLog()) {}
 
 App::~App() {
-  for (QWidget* w : std::initializer_list<QWidget*>{title_, nameme_, menu_, main_, options_, hiscore_, help_,
-                                                     about_, message_, busted_})
+  for (QWidget* w : std::initializer_list<QWidget*>{title_, nameme_, menu_, main_, options_, hiscore_, help_, about_,
+                                                     message_, busted_, nowin_, newstart_, nohelp_})
     delete w;
 }
 
@@ -163,13 +190,16 @@ Help* App::help() const { return help_; }
 About* App::about() const { return about_; }
 Message* App::message() const { return message_; }
 Busted* App::busted() const { return busted_; }
+Nowin* App::nowin() const { return nowin_; }
+Newstart* App::newstart() const { return newstart_; }
+Nohelp* App::nohelp() const { return nohelp_; }
 
 std::filesystem::path App::dataFile(const char* name) const {
   return env_.dataDir.empty() ? env_.dataDir : env_.dataDir / name;
 }
 
 template <class W>
-W* App::show(QPointer<W>& window, QWidget* over) {
+W* App::load(QPointer<W>& window, QWidget* over) {
   if (!window) {
     window = new W(*this);
     if (env_.transientDialogs && over && over->isVisible()) {
@@ -178,6 +208,12 @@ W* App::show(QPointer<W>& window, QWidget* over) {
     }
     window->load();
   }
+  return window;
+}
+
+template <class W>
+W* App::show(QPointer<W>& window, QWidget* over) {
+  load(window, over);
   window->show();
   window->raise();
   window->activateWindow();
@@ -201,17 +237,19 @@ void App::unloadBoard() {
 template <class F>
 void App::visit(FlowWindow window, F&& f) {
   switch (window) {
-    case FlowWindow::None: return;
     case FlowWindow::Title: f(title_); return;
     case FlowWindow::Nameme: f(nameme_); return;
     case FlowWindow::Menu: f(menu_); return;
-    case FlowWindow::Board: f(main_); return;
+    case FlowWindow::Main: f(main_); return;
     case FlowWindow::Options: f(options_); return;
     case FlowWindow::Hiscore: f(hiscore_); return;
     case FlowWindow::Help: f(help_); return;
     case FlowWindow::About: f(about_); return;
     case FlowWindow::Message: f(message_); return;
     case FlowWindow::Busted: f(busted_); return;
+    case FlowWindow::Nowin: f(nowin_); return;
+    case FlowWindow::Newstart: f(newstart_); return;
+    case FlowWindow::Nohelp: f(nohelp_); return;
   }
 }
 
@@ -221,12 +259,16 @@ QWidget* App::widget(FlowWindow window) {
   return found;
 }
 
-void App::transit(FlowEvent event, const std::function<void()>& own) {
+void App::transit(FlowEvent event, std::initializer_list<std::function<void()>> own) {
   for (const Effect& step : transitionOf(event).effects) {
     switch (step.what) {
+      case Do::Load:
       case Do::Show: {
-        QWidget* over = widget(step.over);
-        visit(step.window, [this, over](auto& pointer) { show(pointer, over); });
+        QWidget* over = step.over ? widget(*step.over) : nullptr;
+        if (step.what == Do::Load)
+          visit(step.window, [this, over](auto& pointer) { load(pointer, over); });
+        else
+          visit(step.window, [this, over](auto& pointer) { show(pointer, over); });
         break;
       }
       case Do::Hide:
@@ -237,13 +279,16 @@ void App::transit(FlowEvent event, const std::function<void()>& own) {
         if (QWidget* w = widget(step.window)) w->setEnabled(step.what == Do::Enable);
         break;
       case Do::Unload:
-        if (step.window == FlowWindow::Board)
+        if (step.window == FlowWindow::Main)
           unloadBoard();
         else
           visit(step.window, [this](auto& pointer) { unload(pointer); });
         break;
+      case Do::RaiseTop:
+        raiseCurrentWindow(*this);
+        break;
       case Do::Own:
-        if (own) own();
+        if (step.part < own.size() && own.begin()[step.part]) own.begin()[step.part]();
         break;
     }
   }
@@ -278,102 +323,119 @@ void App::nameClosed() {
 }
 
 void App::nameEntered(const QString& text) {
-  transit(std::exchange(renaming_, false) ? FlowEvent::Renamed : FlowEvent::NameEntered, [this, &text] {
-    const std::string name = setplayername(ini_, settings_, text.toStdString());
-    reportUnwritten(tr("the name will not be saved"));
-    if (nameme_) nameme_->showName(QString::fromStdString(name));
-  });
+  transit(std::exchange(renaming_, false) ? FlowEvent::Renamed : FlowEvent::NameEntered, {[this, &text] {
+            const std::string name = setplayername(ini_, settings_, text.toStdString());
+            reportUnwritten(tr("the name will not be saved"));
+            if (nameme_) nameme_->showName(QString::fromStdString(name));
+          }});
 }
 
 void App::startChosen(int hole) {
-  transit(FlowEvent::StartChosen, [this, hole] { game_.setStarthole(hole); });
+  transit(FlowEvent::StartChosen, {[this, hole] { game_.setStarthole(hole); }});
 }
 
 void App::restart() {
-  const Step step = game_.newgame();
-  if (main_) main_->showStep(step);
+  transit(FlowEvent::Restart, {[this] {
+            const Step step = game_.newgame();
+            if (main_) main_->showStep(step);
+          }});
 }
 
 void App::openBestTimes() { transit(FlowEvent::OpenBestTimes); }
 
 void App::openOptions() { transit(FlowEvent::OpenOptions); }
 
-void App::openHelp() { transit(FlowEvent::OpenHelp); }
+void App::openHelp() {
+  transit(FlowEvent::OpenHelp);
+  transit(help_ && help_->found() ? FlowEvent::HelpFound : FlowEvent::HelpMissing);
+}
+
+void App::helpMissingSeen() { transit(FlowEvent::HelpMissingSeen); }
 
 void App::askQuit() { transit(FlowEvent::AskQuit); }
 
-void App::boardCloseRequested() {
-  if (main_ && main_->isEnabled())
-    askQuit();
+void App::boardCloseRequested() { transit(main_ && main_->isEnabled() ? FlowEvent::AskQuit : FlowEvent::CloseUnderBox); }
+
+void App::optionsCloseRequested() {
+  if (options_ && options_->isEnabled())
+    optionsClosed();
   else
-    raiseCurrentWindow(*this);
+    transit(FlowEvent::CloseUnderBox);
 }
 
 void App::quitYes() {
-  transit(FlowEvent::QuitYes, [this] { endProgram(); });
+  transit(FlowEvent::QuitYes, {[this] { endProgram(); }});
 }
 
 void App::endProgram() {
-  transit(FlowEvent::EndProgram, [this] { emit ended(); });
+  transit(FlowEvent::EndProgram, {[this] { emit ended(); }});
 }
 
 void App::quitNo() { transit(FlowEvent::QuitNo); }
 
 void App::stuckYes() {
-  transit(FlowEvent::StuckAnswered, [this] {
-    const Step step = game_.stuckYes();
-    if (main_) main_->showStep(step);
-  });
+  transit(FlowEvent::StuckAnswered, {[this] {
+            const Step step = game_.stuckYes();
+            if (main_) main_->showStep(step);
+          }});
 }
 
 void App::stuckNo() {
-  transit(FlowEvent::StuckAnswered, [this] { game_.stuckNo(); });
+  transit(FlowEvent::StuckAnswered, {[this] { game_.stuckNo(); }});
 }
+
+void App::noWin() { transit(FlowEvent::NoWin); }
+
+void App::noWinSeen() { transit(FlowEvent::NoWinSeen); }
 
 void App::helpClosed() { transit(FlowEvent::HelpClosed); }
 
 void App::bestTimesClosed() { transit(FlowEvent::BestTimesClosed); }
 
 void App::clearBestTimes() {
-  if (!clearbesttimes(ini_)) reportUnwritten(tr("the best times were not cleared"));
-  // An empty table when the file kept its times would be a lie.
-  if (hiscore_) hiscore_->showFile();
+  transit(FlowEvent::ClearBestTimes, {[this] {
+            if (!clearbesttimes(ini_)) reportUnwritten(tr("the best times were not cleared"));
+            // An empty table when the file kept its times would be a lie.
+            if (hiscore_) hiscore_->showFile();
+          }});
 }
 
 void App::optionsClosed() {
-  transit(FlowEvent::OptionsClosed, [this] {
-    profile_.keepSettings();
-    writesettings(ini_, settings_);
-    reportUnwritten(tr("the settings will not be saved"));
-  });
+  transit(FlowEvent::OptionsClosed, {[this] {
+            profile_.keepSettings();
+            writesettings(ini_, settings_);
+            reportUnwritten(tr("the settings will not be saved"));
+          }});
 }
 
 void App::openAbout() { transit(FlowEvent::OpenAbout); }
 
-void App::chooseNewStart() {
-  const QString text = tr("This will reset your current game.\n\nContinue?");
-  if (!env_.dialogs->askYesNo(options_, QString::fromUtf8(catalogue::kTitle), text)) return;
-  transit(FlowEvent::NewStart, [this] { profile_.dropUnkept(); });
+void App::chooseNewStart() { transit(FlowEvent::AskNewStart); }
+
+void App::newStartYes() {
+  transit(FlowEvent::NewStart, {[this] { profile_.dropUnkept(); }});
 }
 
+void App::newStartNo() { transit(FlowEvent::NewStartNo); }
+
 void App::changeName() {
-  transit(FlowEvent::ChangeName, [this] { renaming_ = true; });
+  transit(FlowEvent::ChangeName, {[this] { renaming_ = true; }});
 }
 
 void App::aboutClosed() { transit(FlowEvent::AboutClosed); }
 
 void raiseCurrentWindow(const App& app) {
-  QWidget* top = QApplication::activeModalWidget();
-  if (!top) {
-    // The order in which the flow lays them over each other.
-    const std::initializer_list<QWidget*> windows{app.nameme(), app.message(), app.busted(), app.help(), app.about(),
-                                                  app.hiscore(), app.options(), app.menu(), app.board(), app.title()};
-    for (QWidget* window : windows)
-      if (window && window->isVisible()) {
-        top = window;
-        break;
-      }
-  }
+  // The order in which the flow lays them over each other.
+  const std::initializer_list<QWidget*> windows{app.nameme(), app.nohelp(), app.newstart(), app.nowin(),
+                                                app.message(), app.busted(), app.help(), app.about(),
+                                                app.hiscore(), app.options(), app.menu(), app.board(),
+                                                app.title()};
+  QWidget* top = nullptr;
+  for (QWidget* window : windows)
+    if (window && window->isVisible()) {
+      top = window;
+      break;
+    }
   if (!top) return;
   top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
   top->raise();
@@ -391,26 +453,29 @@ std::vector<ActionLabel*> addFlowActions(PictureWindow& window, App& app, std::i
 
 // ---- how a game ends ---------------------------------------------------
 
-void App::gameEnded(GameOutcome end) {
-  if (end == GameOutcome::Won)
-    won();
-  else
-    stuck();
+void App::gameEnded(const Step& step) {
+  if (!step.end) return;
+  const auto writeLog = [this, &step] {
+    if (step.log) game_.writemoves(*step.log);
+  };
+  if (*step.end == GameOutcome::Stuck) {
+    transit(FlowEvent::Stuck, {writeLog});
+    return;
+  }
+  int rank = 0;
+  transit(FlowEvent::Won, {writeLog, [this, &rank] { rank = fileBestTime(); },
+                           [this, &rank] {
+                             if (rank > 0 && hiscore_) hiscore_->setBold(rank);
+                           }});
 }
 
-void App::stuck() {
-  show(busted_, main_);
-  if (main_) main_->setEnabled(false);
-}
-
-void App::won() {
-  unloadBoard();
+int App::fileBestTime() {
   const std::string& elapsed = game_.clock().elapsed;
   trace(elapsed.empty() ? "won untimed" : "won timed");
-  const int rank = elapsed.empty() ? 0 : savebesttime(ini_, elapsed, settings_.playername, env_.today().toStdString());
-  if (!elapsed.empty()) reportUnwritten(tr("the best time will not be saved"));
-  show(hiscore_);
-  if (rank > 0) hiscore_->setBold(rank);
+  if (elapsed.empty()) return 0;
+  const int rank = savebesttime(ini_, elapsed, settings_.playername, env_.today().toStdString());
+  reportUnwritten(tr("the best time will not be saved"));
+  return rank;
 }
 
 }  // namespace trelk

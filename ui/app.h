@@ -8,15 +8,16 @@
 #include <QStringList>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "game/game.h"
+#include "layout/windownames.h"
 #include "store/inimod.h"
 #include "store/places.h"
 #include "store/playerprofile.h"
 #include "store/settings.h"
-#include "ui/platform/dialogs.h"
 #include "ui/platform/wavemixer.h"
 
 namespace trelk {
@@ -29,6 +30,9 @@ class Main;
 class Menu;
 class Message;
 class Nameme;
+class Newstart;
+class Nohelp;
+class Nowin;
 class Options;
 class Title;
 
@@ -36,8 +40,9 @@ class ActionLabel;
 class PictureWindow;
 struct ActionRow;
 
-// The ten windows and the events of the flow, as ui/app.cpp's table of transitions names them.
-enum class FlowWindow : int;
+// The windows, by the one table of their names, and the events of the flow, as ui/app.cpp's
+// table of transitions names them.
+using FlowWindow = layout::Window;
 enum class FlowEvent : int;
 
 // What the program takes from the world besides the player's files (PlayerProfile); tests
@@ -48,7 +53,6 @@ struct Environment {
   std::function<int()> timeOfDay;  // seconds since midnight
   std::function<QString()> today;  // the locale's short date
   std::function<std::unique_ptr<WaveMixer>()> makeMixer;
-  Dialogs* dialogs = nullptr;
   int splashMs = 5000;
   // The small windows over the board are its transients: where the program cannot place its
   // windows (native Wayland), the compositor then puts them over it.
@@ -58,7 +62,7 @@ struct Environment {
   QStringList languages;
 };
 
-// The real clock, calendar, sound, message boxes and platform, with the game's own folders.
+// The real clock, calendar, sound and platform, with the game's own folders.
 Environment systemEnvironment(const GameFolders& folders);
 
 struct Places;
@@ -110,11 +114,15 @@ class App : public QObject {
   About* about() const;
   Message* message() const;
   Busted* busted() const;
+  Nowin* nowin() const;
+  Newstart* newstart() const;
+  Nohelp* nohelp() const;
 
   // The flow, one handler per event. A close request from the desktop counts as the window's
-  // own way out: the board's as "exit" (or, while a box is up, brings that box to the front),
-  // a box's as its "Close", "No" or back, the name window's while renaming as leaving the name
-  // as it was; the splash, name and start-position windows end the program.
+  // own way out: the board's as "exit" and the options' as "Close" (or, while a box is up over
+  // them, brings that box to the front), a box's as its "Close", "No", "OK" or back, the name
+  // window's while renaming as leaving the name as it was; the splash, name and
+  // start-position windows end the program.
   void splashDone();
   void nameEntered(const QString& text);
   void nameClosed();
@@ -122,41 +130,56 @@ class App : public QObject {
   void restart();
   void openBestTimes();
   void openOptions();
+  // Loads the help window with the board disabled, then shows it, or first the missing-help
+  // box when its file could not be shown.
   void openHelp();
+  void helpMissingSeen();
   void askQuit();
   void boardCloseRequested();
+  void optionsCloseRequested();
   void quitYes();
   void quitNo();
   void stuckYes();
   void stuckNo();
+  // A hint found no win: the board is disabled under the no-win message until its OK.
+  void noWin();
+  void noWinSeen();
   void helpClosed();
   void bestTimesClosed();
   void clearBestTimes();
   void optionsClosed();
   void openAbout();
+  // Asks before a new start position, over the disabled options window; Yes loses the game
+  // for the start-position window.
   void chooseNewStart();
+  void newStartYes();
+  void newStartNo();
   void changeName();
   void aboutClosed();
   // Every window goes and ended() is emitted; nothing is written.
   void endProgram();
-  // The board window has drawn the step that ended the game: won, the board unloads and the
-  // best times show, with the time filed; stuck, the offer shows over the disabled board.
-  void gameEnded(GameOutcome end);
+  // The board window has drawn `step`, which ended the game: won, the move log is written,
+  // the board unloads, the time is filed and the best times show with its rank in bold; stuck,
+  // the offer shows, the move log is written and the board is disabled.
+  void gameEnded(const Step& step);
 
  signals:
   // "Quit?" was answered Yes: every window is gone and the program should end.
   void ended();
 
  private:
-  // Does to the windows what the table of transitions says `event` does, in its order; `own`,
-  // the handler's own work, comes where the row marks it.
-  void transit(FlowEvent event, const std::function<void()>& own = {});
+  // Does to the windows what the table of transitions says `event` does, in its order; the
+  // handler's own work `own[n]` comes where the row marks its part n.
+  void transit(FlowEvent event, std::initializer_list<std::function<void()>> own = {});
   // Calls `f` with the pointer of `window`.
   template <class F>
   void visit(FlowWindow window, F&& f);
   QWidget* widget(FlowWindow window);
-  // Shows the window, loading it first when it is not loaded; a window loaded over `over`
-  // becomes its transient where Environment::transientDialogs says so.
+  // Loads the window when it is not loaded; one loaded over `over` becomes its transient where
+  // Environment::transientDialogs says so.
+  template <class W>
+  W* load(QPointer<W>& window, QWidget* over = nullptr);
+  // Shows the window, loading it first when it is not loaded.
   template <class W>
   W* show(QPointer<W>& window, QWidget* over = nullptr);
   template <class W>
@@ -166,9 +189,8 @@ class App : public QObject {
   // be written; the same line is not said twice in a row.
   void reportUnwritten(const QString& what);
 
-  // The ends of a game lead on to other windows.
-  void stuck();
-  void won();
+  // Files the won game's time when it has one; returns its rank, 0 for none.
+  int fileBestTime();
 
   Environment env_;
   PlayerProfile& profile_;
@@ -189,10 +211,13 @@ class App : public QObject {
   QPointer<About> about_;
   QPointer<Message> message_;
   QPointer<Busted> busted_;
+  QPointer<Nowin> nowin_;
+  QPointer<Newstart> newstart_;
+  QPointer<Nohelp> nohelp_;
 };
 
 // Brings the window the player sees on top to the front, out of the taskbar if minimised: the
-// message box or dialog that is up, else the one of the ten windows that lies over the others.
+// one of the windows that lies over the others.
 void raiseCurrentWindow(const App& app);
 
 // A window's action labels whose clicks go straight to the flow; returns them in order.

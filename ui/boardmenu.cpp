@@ -53,7 +53,7 @@ BoardMenu* BoardMenu::open(Main& board, App& app, QPoint at) {
   return menu;
 }
 
-void reportHint(App& app, QWidget* board, const Hint& hint) {
+void reportHint(App& app, const Hint& hint) {
   switch (hint.result) {
     case Hint::Result::Given: {
       const std::string line = "hint " + std::to_string(hint.jump.from + 1) + " " + std::to_string(hint.jump.to + 1);
@@ -62,7 +62,7 @@ void reportHint(App& app, QWidget* board, const Hint& hint) {
     }
     case Hint::Result::NoWin:
       trace("hint none");
-      app.env().dialogs->inform(board, BoardMenu::tr("Hint"), BoardMenu::tr("No win from here. Undo or restart."));
+      app.noWin();
       break;
     case Hint::Result::Ignored:
       trace("hint ignored");

@@ -24,8 +24,8 @@ class BoardMenu : public QMenu {
   static BoardMenu* open(Main& board, App& app, QPoint at);
 };
 
-// Writes the hint's trace line, and on a board that cannot be won shows "No win from here. Undo
-// or restart." with OK, over `board`.
-void reportHint(App& app, QWidget* board, const Hint& hint);
+// Writes the hint's trace line, and on a board that cannot be won leads the flow to the no-win
+// message.
+void reportHint(App& app, const Hint& hint);
 
 }  // namespace trelk

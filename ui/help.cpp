@@ -31,7 +31,7 @@ QString helpFileName(const QStringList& languages, const std::filesystem::path& 
   return english;
 }
 
-Help::Help(App& app) : PictureWindow("help", tr("Help"), help::kSize), app_(app) {
+Help::Help(App& app) : PictureWindow(layout::Window::Help, tr("Help"), help::kSize), app_(app) {
   setPicture(art::kHelp);
   richTextBox1_ = new QTextBrowser(this);
   richTextBox1_->setObjectName("RichTextBox1");
@@ -94,14 +94,9 @@ bool Help::eventFilter(QObject* watched, QEvent* event) {
 
 void Help::load() {
   const std::filesystem::path& dir = app_.env().dataDir;
-  const std::filesystem::path file = dir.empty() ? dir : dir / helpFileName(app_.env().languages, dir).toStdString();
-  if (!loadRichText(file, richTextBox1_->document())) {
-    const QString text = QStringLiteral("The file %1 was not found. It should be located\n"
-                                        "in the same directory as the game. Contact us at\n")
-                             .arg(QLatin1String(catalogue::kHelpFile)) +
-                         app_.env().contact + QStringLiteral(" if you can't find it on your machine.");
-    app_.env().dialogs->inform(nullptr, QStringLiteral("Couldn't seem to locate the help file..."), text);
-  }
+  fileName_ = helpFileName(app_.env().languages, dir);
+  const std::filesystem::path file = dir.empty() ? dir : dir / fileName_.toStdString();
+  loaded_ = loadRichText(file, richTextBox1_->document());
   richTextBox1_->moveCursor(QTextCursor::Start);
   centre();
 }

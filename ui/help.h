@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ui/widgets/picturewindow.h"
+#include "ui/widgets/richtext.h"
 
 class QTextBrowser;
 
@@ -25,7 +26,14 @@ class Help : public PictureWindow {
   Q_OBJECT
  public:
   explicit Help(App& app);
+  // Reads the help file into the text and centres the window; a file that cannot be shown
+  // leaves the text empty.
   void load();
+  // Whether load showed the file, and if not, why.
+  bool found() const { return loaded_ == HelpLoad::Shown; }
+  HelpLoad loaded() const { return loaded_; }
+  // The file load tried, by its name alone.
+  const QString& fileName() const { return fileName_; }
   QTextBrowser* textBox() const { return richTextBox1_; }
 
  protected:
@@ -34,6 +42,8 @@ class Help : public PictureWindow {
  private:
   App& app_;
   QTextBrowser* richTextBox1_;
+  HelpLoad loaded_ = HelpLoad::Missing;
+  QString fileName_;
 };
 
 }  // namespace trelk

@@ -13,7 +13,7 @@ namespace trelk {
 namespace hiscore = layout::hiscore;
 static_assert(hiscore::kRanks.size() == kRanks, "a place for each rank of the table");
 
-Hiscore::Hiscore(App& app) : PictureWindow("hiscore", tr("Best Times"), hiscore::kSize), app_(app) {
+Hiscore::Hiscore(App& app) : PictureWindow(layout::Window::Hiscore, tr("Best Times"), hiscore::kSize), app_(app) {
   setPicture(art::kHiscore);
   const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
   hideFromScreenReaders(addLabel(this, {"Label1", tr("Best Times"), hiscore::kHeadingShadow, true, kBlack, true, centred}));

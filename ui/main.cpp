@@ -34,7 +34,7 @@ namespace board = layout::board;
 }  // namespace
 
 Main::Main(App& app)
-    : PictureWindow("main", QString::fromUtf8(catalogue::kTitle), board::kSize, Kind::Taskbar),
+    : PictureWindow(layout::Window::Main, QString::fromUtf8(catalogue::kTitle), board::kSize, Kind::Taskbar),
       app_(app),
       clockTimer_(this),
       countdownTimer_(this) {
@@ -112,9 +112,9 @@ Main::Main(App& app)
   connect(clockSpot, &ClickSpot::clicked, this, [this] { app_.game().clockSwitch(); });
 
   clockTimer_.setObjectName("Timer1");
-  clockTimer_.setInterval(1000);
+  clockTimer_.setInterval(kClockTickMs);
   countdownTimer_.setObjectName("Timer2");
-  countdownTimer_.setInterval(2000);
+  countdownTimer_.setInterval(kCountdownTickMs);
   connect(&clockTimer_, &QTimer::timeout, this, [this] { app_.game().clockTick(app_.env().timeOfDay()); });
   connect(&countdownTimer_, &QTimer::timeout, this, [this] { app_.game().countdownTick(app_.env().timeOfDay()); });
   connect(this, &PictureWindow::backgroundMoved, this, &Main::backgroundMove);
@@ -196,8 +196,9 @@ void Main::clickHole(int hole) {
   trace("click");
   const Step step = app_.game().clickhole(hole);
   showStep(step, true);
-  // The end goes to the flow last: a won board is unloaded there, and nothing of it runs after.
-  if (step.end) app_.gameEnded(*step.end);
+  // The end goes to the flow last, the move log with it: a won board is unloaded there, and
+  // nothing of it runs after.
+  if (step.end) app_.gameEnded(step);
 }
 
 void Main::undo() { showStep(app_.game().undomove()); }
@@ -207,7 +208,7 @@ void Main::hint() {
   const Hint given = app_.game().hint(app_.env().timeOfDay());
   // The hint's landing is marked whatever `indicators` says.
   if (given.result == Hint::Result::Given) showStep(given.step, true, 1u << given.jump.to);
-  reportHint(app_, this, given);
+  reportHint(app_, given);
 }
 
 void Main::showStep(const Step& step, bool click, unsigned hintMarks) {
@@ -237,6 +238,8 @@ void Main::showStep(const Step& step, bool click, unsigned hintMarks) {
   }
   // An ended game's list is shown from its first line.
   if (step.end && moveList_->count() > 0) selectLine(0);
+  if (step.clock) clockShown(*step.clock);
+  if (step.timers) timersChanged(step.timers->countdownRunning, step.timers->clockRunning);
 }
 
 // The one place a cue is chosen and `sounds` is read.

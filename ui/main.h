@@ -37,10 +37,11 @@ class Main : public PictureWindow, private BoardListener {
   void hint();
 
   // Draws what a click, an undo, a hint or a new game did, in the order a player meets it: the
-  // changed holes in one repaint, then the cue (when `sounds` is on), then the move list. A
-  // click's step first refreshes the pointers over the board as it stood before the click.
-  // `hintMarks` (a bit per hole) are markers shown whatever `indicators` says. A step's end is
-  // the caller's to hand on, after this returns.
+  // changed holes in one repaint, then the cue (when `sounds` is on), then the move list, then
+  // the clock and its timers. A click's step first refreshes the pointers over the board as it
+  // stood before the click. `hintMarks` (a bit per hole) are markers shown whatever
+  // `indicators` says. A step's end, and its move log, are the caller's to hand on, after this
+  // returns.
   void showStep(const Step& step, bool click = false, unsigned hintMarks = 0);
 
   // The options window's colour choice, 1 to 5: pegs and the selected peg take it at once.

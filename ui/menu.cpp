@@ -10,7 +10,7 @@
 
 namespace trelk {
 
-Menu::Menu(App& app) : PictureWindow("menu", tr("Choose your starting position"), layout::menu::kSize), app_(app) {
+Menu::Menu(App& app) : PictureWindow(layout::Window::Menu, tr("Choose your starting position"), layout::menu::kSize), app_(app) {
   setPicture(art::kMenu);
   addCaption(tr("Choose your\nstarting position"), kPlaqueCaption, layout::menu::kCaption);
   for (int i = 0; i < 15; ++i) {

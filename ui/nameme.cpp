@@ -24,7 +24,7 @@ class NameLimit : public QValidator {
   State validate(QString& input, int&) const override { return input.size() <= limit ? Acceptable : Invalid; }
 };
 
-Nameme::Nameme(App& app) : PictureWindow("nameme", tr("Your name"), nameme::kSize), app_(app) {
+Nameme::Nameme(App& app) : PictureWindow(layout::Window::Nameme, tr("Your name"), nameme::kSize), app_(app) {
   addShadowed(this, {"Label4", tr("Your name..."), nameme::kPrompt.white, true, kWhite}, "Label3",
               nameme::kPrompt.shadow);
   text1_ = new QLineEdit(this);

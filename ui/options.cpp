@@ -91,7 +91,7 @@ class PictureSpot : public ClickSpot {
 
 }  // namespace
 
-Options::Options(App& app) : PictureWindow("options", tr("Options"), options::kSize), app_(app) {
+Options::Options(App& app) : PictureWindow(layout::Window::Options, tr("Options"), options::kSize), app_(app) {
   setPicture(art::kOptions);
   addShadowed(this, {"Label2", tr("Change peg color..."), options::kColourHeading.white, true, kWhite}, "Label1",
               options::kColourHeading.shadow);
@@ -160,7 +160,7 @@ Options::Options(App& app) : PictureWindow("options", tr("Options"), options::kS
   // About and Close stand on the bar under the shield.
   evenRow(std::vector<ActionLabel*>{actions[2], actions[3]});
   addKeys({{Qt::Key_Escape, [&app] { app.optionsClosed(); }}});
-  connect(this, &PictureWindow::closeRequested, &app, &App::optionsClosed);
+  connect(this, &PictureWindow::closeRequested, &app, &App::optionsCloseRequested);
 }
 
 void Options::load() {

@@ -8,7 +8,7 @@
 
 namespace trelk {
 
-Title::Title(App& app) : PictureWindow("title", QString::fromUtf8(catalogue::kTitle), layout::title::kSize), app_(app), timer1_(this) {
+Title::Title(App& app) : PictureWindow(layout::Window::Title, QString::fromUtf8(catalogue::kTitle), layout::title::kSize), app_(app), timer1_(this) {
   setPicture(art::kTitle);
   timer1_.setObjectName("Timer1");
   timer1_.setInterval(app.env().splashMs);

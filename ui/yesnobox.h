@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A question with Yes and No on the small wooden plate: the quit confirmation and the stuck
-// offer.
+// A question with Yes and No, or a notice with OK, on a small wooden plate: the quit
+// confirmation, the stuck offer, the new-start question, the no-win message and the missing
+// help file.
 #pragma once
 
+#include <initializer_list>
+
+#include "layout/windownames.h"
 #include "ui/widgets/picturewindow.h"
 
 namespace trelk {
@@ -26,8 +30,8 @@ class YesNoBox : public PictureWindow {
   };
   // The captions' alignment: centred on their places.
   static constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
-  // The question: its white label, and the name and box of its black shadow copy.
-  struct Question {
+  // A text of the box: its white label, and the name and box of its black shadow copy.
+  struct Words {
     LabelRow white;
     const char* shadowName;
     layout::Rect shadowPlace;
@@ -35,12 +39,22 @@ class YesNoBox : public PictureWindow {
   // The answer that has the keyboard's focus when the box opens: Enter answers it.
   enum class Start { Yes, No };
 
-  // A box named `name`, of `size`, called `title`: the question over its shadow, then "Yes" and
-  // "No" in bold, both reached by Tab, Shift+Tab and the arrow keys, the focus on `start`. A
-  // click, or Space or Enter on the focused one, answers; Y and N answer Yes and No at once,
-  // Esc and a close request from the desktop No.
-  YesNoBox(App& app, const char* name, const QString& title, layout::Size size,
-           const Question& question, const Answer& yes, const Answer& no, Start start);
+  // The box `window`, of `size` on `picture`, called `title`: its words over their shadows,
+  // then "Yes" and "No" in bold at their places' sizes, both reached by Tab, Shift+Tab and the
+  // arrow keys, the focus on `start`. A click, or Space or Enter on the focused one, answers; Y
+  // and N answer Yes and No at once, Esc and a close request from the desktop No.
+  YesNoBox(App& app, layout::Window window, const QString& title, const char* picture, layout::Size size,
+           std::initializer_list<Words> words, const Answer& yes, const Answer& no, Start start);
+  // A notice: its words, then "OK" alone in bold at its place's size, which has the focus. A
+  // click on it, Space or Enter, Esc and a close request from the desktop all answer it.
+  YesNoBox(App& app, layout::Window window, const QString& title, const char* picture, layout::Size size,
+           std::initializer_list<Words> words, const Answer& ok);
+
+ private:
+  YesNoBox(App& app, layout::Window window, const QString& title, const char* picture, layout::Size size,
+           std::initializer_list<Words> words);
+  // The answer's label with its shadow, reached by Tab, its click running its handler.
+  ActionLabel* addAnswer(App& app, const Answer& answer, const QString& caption);
 };
 
 }  // namespace trelk

@@ -28,6 +28,7 @@ std::vector<Picture> makeList() {
       {"help", pixels(layout::help::kPicturePixels), Finish::Opaque, true, paintHelp},
       {"about", pixels(layout::about::kPicturePixels), Finish::Shaped, true, paintAbout},
       {"message", pixels(layout::message::kPicturePixels), Finish::Opaque, true, paintMessage},
+      {"notice", pixels(layout::nowin::kPicturePixels), Finish::Opaque, true, paintNotice},
   };
   for (const catalogue::PegColour& colour : catalogue::kPegColours) {
     const QColor base = baseOf(colour);

@@ -492,17 +492,26 @@ void paintTitle(Canvas& c) {
   paintTitleBanner(c);
 }
 
-void paintMessage(Canvas& c) {
-  const QRectF plate = whole(layout::message::kPicturePixels);
+namespace {
+
+// A plain oak plate of `size`: a line carved round it inside, a screw in each corner.
+void paintPlate(Canvas& c, const layout::Size& size) {
+  const QRectF plate = whole(size);
   c.woodPiece(roundedRect(plate, 3), kOak, 700, 0.5, 4, 0);
   const Field where = c.coverage(roundedRect(plate, 3));
-  carve(c, where, roundedRect(QRectF(9, 9, 187, 81), 5), 1.1);
+  carve(c, where, roundedRect(plate.adjusted(9, 9, -9, -9), 5), 1.1);
+  const double right = size.width - 5.5, bottom = size.height - 5.5;
   c.paint([&](QPainter& p) {
-    for (QPointF s : {QPointF(5.5, 5.5), QPointF(199.5, 5.5), QPointF(5.5, 93.5),
-                      QPointF(199.5, 93.5)})
+    for (QPointF s : {QPointF(5.5, 5.5), QPointF(right, 5.5), QPointF(5.5, bottom), QPointF(right, bottom)})
       paintScrew(p, s, 2.6, s.x() + s.y());
   });
 }
+
+}  // namespace
+
+void paintMessage(Canvas& c) { paintPlate(c, layout::message::kPicturePixels); }
+
+void paintNotice(Canvas& c) { paintPlate(c, layout::nowin::kPicturePixels); }
 
 // ---- the icon --------------------------------------------------------------------------------
 

@@ -15,6 +15,7 @@ void paintHiscore(Canvas& c);
 void paintHelp(Canvas& c);
 void paintAbout(Canvas& c);
 void paintMessage(Canvas& c);
+void paintNotice(Canvas& c);
 void paintIcon(Canvas& c, int size);
 
 }  // namespace trelk::art

@@ -6,6 +6,7 @@ registered with @scenario; trelk_e2e.py runs one of them.
 
 import configparser
 import datetime
+import functools
 import hashlib
 import json
 import os
@@ -92,6 +93,16 @@ def shortest_jumps(start, wanted):
 def find_stuck(start):
     """The shortest run of legal jumps that leaves the board stuck."""
     return shortest_jumps(start, stuck)
+
+
+@functools.lru_cache(maxsize=None)
+def can_win(holes):
+    return sum(holes) == 1 or any(can_win(tuple(play(holes, j))) for j in legal_jumps(holes))
+
+
+def find_lost(start):
+    """The shortest run of legal jumps to a board that cannot be won yet is not stuck."""
+    return shortest_jumps(start, lambda holes: not can_win(tuple(holes)) and not stuck(holes))
 
 
 def move_text(jumps):
@@ -516,13 +527,21 @@ def close_best_times(game, hiscore, start):
     return board
 
 
+def dismiss_missing_help(game):
+    """The missing-help box comes before the help window, which is not up until its OK."""
+    box = game.wait_window("nohelp")
+    game.screen.shot("help-missing-message")
+    check(game.find("help") is None, "the help window waits for the missing-help box's OK")
+    game.click_in(box, place("nohelp", "ok"))
+    game.wait_gone("nohelp")
+
+
 def close_help(game, shot):
     """Takes a shot of the help window once it is up, then closes it."""
     help_window = game.wait_window("help")
     game.screen.shot(shot)
     game.click_in(help_window, place("help", "close"))
     game.wait_gone("help")
-
 
 
 def tree_state(top):

@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue.h"
 #include "game/game.h"
+#include "layout/windownames.h"
 #include "layout/windows.h"
 
 namespace {
@@ -65,15 +66,15 @@ std::string catalogueJson() {
          "},\n    \"peg_colours\": [" + colours + "]\n  }";
 }
 
-using Window = std::pair<const char*, std::vector<std::pair<const char*, std::string>>>;
+using Places = std::pair<Window, std::vector<std::pair<const char*, std::string>>>;
 
-// By the windows' object names and the controls' roles.
-std::vector<Window> windows() {
+// By the windows' names and the controls' roles.
+std::vector<Places> windows() {
   return {
-      {"title", {{"size", json(title::kSize)}}},
-      {"nameme", {{"size", json(nameme::kSize)}, {"name_box", json(nameme::kNameBox)}}},
-      {"menu", {{"size", json(menu::kSize)}, {"spots", list(menu::kSpots)}}},
-      {"main",
+      {Window::Title, {{"size", json(title::kSize)}}},
+      {Window::Nameme, {{"size", json(nameme::kSize)}, {"name_box", json(nameme::kNameBox)}}},
+      {Window::Menu, {{"size", json(menu::kSize)}, {"spots", list(menu::kSpots)}}},
+      {Window::Main,
        {{"size", json(board::kSize)},
         {"holes", list(board::kHoles)},
         {"move_list", json(board::kMoveList)},
@@ -86,7 +87,7 @@ std::vector<Window> windows() {
         {"help", json(board::kHelp)},
         {"exit", json(board::kExit)},
         {"minimise", json(board::kMinimise)}}},
-      {"options",
+      {Window::Options,
        {{"size", json(options::kSize)},
         {"change_name", json(options::kChangeName)},
         {"new_start", json(options::kNewStart)},
@@ -97,15 +98,19 @@ std::vector<Window> windows() {
                                            options::kColours[3].cup, options::kColours[4].cup})},
         {"about", json(options::kAbout)},
         {"close", json(options::kClose)}}},
-      {"hiscore",
+      {Window::Hiscore,
        {{"size", json(hiscore::kSize)},
         {"ranks", list(hiscore::kRanks)},
         {"clear", json(hiscore::kClear)},
         {"close", json(hiscore::kClose)}}},
-      {"help", {{"size", json(help::kSize)}, {"text", json(help::kText)}, {"close", json(help::kClose)}}},
-      {"about", {{"size", json(about::kSize)}, {"panel", json(about::kPanel)}}},
-      {"message", {{"size", json(message::kSize)}, {"yes", json(message::kYes)}, {"no", json(message::kNo)}}},
-      {"busted", {{"size", json(busted::kSize)}, {"yes", json(busted::kYes)}, {"no", json(busted::kNo)}}},
+      {Window::Help, {{"size", json(help::kSize)}, {"text", json(help::kText)}, {"close", json(help::kClose)}}},
+      {Window::About, {{"size", json(about::kSize)}, {"panel", json(about::kPanel)}}},
+      {Window::Message, {{"size", json(message::kSize)}, {"yes", json(message::kYes)}, {"no", json(message::kNo)}}},
+      {Window::Busted, {{"size", json(busted::kSize)}, {"yes", json(busted::kYes)}, {"no", json(busted::kNo)}}},
+      {Window::Nowin, {{"size", json(nowin::kSize)}, {"ok", json(nowin::kOk)}}},
+      {Window::Newstart,
+       {{"size", json(newstart::kSize)}, {"yes", json(newstart::kYes)}, {"no", json(newstart::kNo)}}},
+      {Window::Nohelp, {{"size", json(nohelp::kSize)}, {"ok", json(nohelp::kOk)}}},
   };
 }
 
@@ -117,9 +122,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string out = "{\n  \"windows\": {\n";
-  const std::vector<Window> all = windows();
+  const std::vector<Places> all = windows();
   for (std::size_t w = 0; w < all.size(); ++w) {
-    out += std::string("    \"") + all[w].first + "\": {\n";
+    out += std::string("    \"") + nameOf(all[w].first) + "\": {\n";
     const auto& places = all[w].second;
     for (std::size_t i = 0; i < places.size(); ++i) {
       out += std::string("      \"") + places[i].first + "\": " + places[i].second;

@@ -4,14 +4,13 @@ help.rtf that is a FIFO or /dev/zero, a second copy of the game started on the s
 nowhere to write at all."""
 
 import os
-import re
 import stat
 import subprocess
 import tempfile
 
 from e2e import (CATALOGUE, PLAYER_GID, PLAYER_UID, PROGRAM_FILES, Failure, Game, Screen, check, close_best_times,
-                 close_help, legal_jumps, play, quit_game, read_profile, run, say, scenario, start_board, to_board,
-                 win_game)
+                 close_help, dismiss_missing_help, legal_jumps, play, quit_game, read_profile, run, say, scenario,
+                 start_board, to_board, win_game)
 
 READ_ONLY_INI = (b"; the table of the house\r\n[Player]\r\nname=Ro\r\n[First]\r\nname=Old\r\ntime=99:00:00\r\n"
                  b"date=1/1/20\r\n")
@@ -85,15 +84,6 @@ def scenario_symlinked_ini(game, args):
     check(stat.S_IMODE(info.st_mode) == 0o640 and info.st_uid == PLAYER_UID, "the target keeps its mode and owner")
     board = close_best_times(game, hiscore, start)
     quit_game(game, board)
-
-
-def dismiss_missing_help(game):
-    title = "Couldn't seem to locate the help file..."
-    box = game.wait("the missing-help message",
-                    lambda: run("xdotool", "search", "--onlyvisible", "--name", re.escape(title), check=False).stdout.split())
-    game.screen.shot("help-missing-message")
-    run("xdotool", "windowfocus", "--sync", box[0], check=False)
-    run("xdotool", "key", "Return")
 
 
 def help_setup(kind):

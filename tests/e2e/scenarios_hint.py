@@ -2,31 +2,17 @@
 """Hints: thirteen of them win a game at their price, and on a lost board they say so, asked by
 the H key and by the board's context menu."""
 
-import functools
 import os
-import re
 
-from e2e import (GAME, JUMPS, Failure, Screen, check, click, legal_jumps, move_text, park_pointer, play, play_jumps,
-                 quit_game, read_profile, run, say, scenario, shortest_jumps, start_board, stuck, to_board)
+from e2e import (GAME, JUMPS, Failure, Screen, can_win, check, click, find_lost, legal_jumps, move_text, park_pointer,
+                 place, play, play_jumps, quit_game, read_profile, run, say, scenario, start_board, to_board)
 
-HINT_TITLE = "Hint"
 DAY = 24 * 60 * 60
-NO_WIN = "No win from here. Undo or restart."
-
-
-@functools.lru_cache(maxsize=None)
-def can_win(holes):
-    return sum(holes) == 1 or any(can_win(tuple(play(holes, j))) for j in legal_jumps(holes))
 
 
 def expected_hint(holes):
     """The first jump in table order that keeps the board winnable, as the game picks it."""
     return next(j for j in JUMPS if j in legal_jumps(holes) and can_win(tuple(play(holes, j))))
-
-
-def find_lost(start):
-    """The shortest run of legal jumps to a board that cannot be won yet is not stuck."""
-    return shortest_jumps(start, lambda holes: not can_win(tuple(holes)) and not stuck(holes))
 
 
 def press(board, key):
@@ -39,19 +25,18 @@ def blocks(board, screen):
     return [Screen.block(screen, *board.centre(i)) for i in range(15)]
 
 
-def hint_box():
-    found = run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(HINT_TITLE)}$", check=False)
-    return found.stdout.split()
-
-
-def answer_box(game, shot):
-    """Waits for the no-win message, keeps a shot of it, and answers OK."""
-    box = game.wait("the no-win message", hint_box, timeout=30)
+def answer_box(game, shot, by_key):
+    """Waits for the no-win message, keeps a shot of it, and answers OK: Enter, on the OK that
+    has the keyboard, or a click on it."""
+    box = game.wait_window("nowin", timeout=30)
     game.screen.shot(shot)
-    run("xdotool", "windowfocus", "--sync", box[0], check=False)
-    run("xdotool", "key", "Return")
-    game.wait("the no-win message to close", lambda: not hint_box(), timeout=30)
-    say("  ok: the no-win message closed on OK")
+    if by_key:
+        run("xdotool", "windowfocus", "--sync", box[0], check=False)
+        run("xdotool", "key", "Return")
+    else:
+        game.click_in(box, place("nowin", "ok"))
+    game.wait_gone("nowin", timeout=30)
+    say(f"  ok: the no-win message closed on OK by {'Enter' if by_key else 'a click'}")
 
 
 @scenario("hint-win", trace=True)
@@ -157,7 +142,7 @@ def scenario_hint_lost(game, args):
     shown = board.wait_shows(holes, "lost")
 
     press(board, "h")
-    answer_box(game, "no-win-by-key")
+    answer_box(game, "no-win-by-key", by_key=True)
     check(board.shown(game.screen.grab()[:3]) == board.shown(shown), "the lost board is as it was: no peg selected")
 
     # The same through the context menu: a right click on the board's wood, then "Hint".
@@ -168,5 +153,5 @@ def scenario_hint_lost(game, args):
     game.screen.shot("menu")
     _, mx, my, mw, mh = menu
     click(mx + mw // 2, my + mh // 14)  # the first of its seven items
-    answer_box(game, "no-win-by-menu")
+    answer_box(game, "no-win-by-menu", by_key=False)
     quit_game(game, board)

@@ -4,11 +4,11 @@ a win on broken files."""
 
 import os
 import random
-import re
 
-from e2e import (Board, Failure, check, check_filed_win, close_best_times, close_help, filed_times, find_stuck,
-                 find_win, jumps_in_one_call, move_text, place, play, play_jumps, quit_game, read_profile, run, say,
-                 scenario, start_board, to_board, tree_changes, tree_state, wait_clock, win_game)
+from e2e import (Board, Failure, check, check_filed_win, close_best_times, close_help, dismiss_missing_help,
+                 filed_times, find_stuck, find_win, jumps_in_one_call, move_text, place, play, play_jumps, quit_game,
+                 read_profile, run, say, scenario, start_board, to_board, tree_changes, tree_state, wait_clock,
+                 win_game)
 
 
 @scenario("win", launcher=True)
@@ -142,12 +142,7 @@ def scenario_broken(game, args):
     board = close_best_times(game, hiscore, start)
 
     board.help()
-    title = "Couldn't seem to locate the help file..."
-    box = game.wait("the missing-help message", lambda: run("xdotool", "search", "--onlyvisible", "--name", re.escape(title),
-                                                            check=False).stdout.split())
-    game.screen.shot("help-missing-message")
-    run("xdotool", "windowfocus", "--sync", box[0], check=False)
-    run("xdotool", "key", "Return")
+    dismiss_missing_help(game)
     close_help(game, "help-empty")
     quit_game(game, board)
 

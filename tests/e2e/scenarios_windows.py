@@ -6,8 +6,8 @@ import os
 import subprocess
 import time
 
-from e2e import (Board, Failure, Game, Screen, check, find_stuck, find_win, legal_jumps, place, play,
-                 play_jumps, read_profile, run, say, scenario, start_board, stop_processes, to_board)
+from e2e import (Board, Failure, Game, Screen, check, find_lost, find_stuck, find_win, legal_jumps, place, play,
+                 play_jumps, read_profile, run, say, scenario, start_board, stop_processes, to_board, wait_clock)
 
 
 # ---- what the game runs in -----------------------------------------------------------------
@@ -76,6 +76,13 @@ def focused(game, name):
     game.wait(f"the {name} window to take the keyboard",
               lambda: run("xdotool", "getactivewindow", check=False).stdout.strip() == window[0])
     return window
+
+
+def remove_help(game):
+    """Takes every help file out of the program's folder: the next "help" finds none."""
+    for name in os.listdir(game.program_dir):
+        if name.startswith("help") and name.endswith(".rtf"):
+            os.remove(os.path.join(game.program_dir, name))
 
 
 def again(game):
@@ -187,9 +194,30 @@ def scenario_close_by_wm(game, args):
         check(game.alive() and game.find("options") is not None,
               "Alt+F4 on the name window while renaming leaves the options window up and the game running")
         screen.shot("renaming-closed")
+        # The question before a new start: its No, and the game is kept.
+        game.click_in(options, place("options", "new_start"))
+        game.wait_window("newstart")
+        screen.shot("new-start-asked")
+        alt_f4(game, "newstart")
+        game.wait_gone("newstart")
+        check(game.alive() and game.find("options") is not None and game.find("menu") is None,
+              "Alt+F4 on the new-start question answers No: the options window stays, no new start")
         alt_f4(game, "options")
         game.wait_gone("options")
         holes = back_on_board(game, board, holes, "options-closed-board-plays")
+
+        # The missing help file: its box as its OK, then the empty help window, then the board.
+        remove_help(game)
+        board.help()
+        game.wait_window("nohelp")
+        screen.shot("help-missing")
+        alt_f4(game, "nohelp")
+        game.wait_gone("nohelp")
+        game.wait_window("help")
+        screen.shot("help-empty")
+        alt_f4(game, "help")
+        game.wait_gone("help")
+        holes = back_on_board(game, board, holes, "help-missing-closed-board-plays")
 
         # The stuck offer, from a new game.
         board.restart()
@@ -205,6 +233,20 @@ def scenario_close_by_wm(game, args):
         for move in find_stuck(start)[:-1]:
             undone = play(undone, move)
         board.wait_shows(undone, "stuck-offer-closed-board-undoes")
+
+        # The no-win message of a hint on a board that cannot be won, from a new game.
+        board.restart()
+        wait_clock(game, board, board.clock_region(board.wait_fresh(start, "restarted-for-no-win")))
+        lost = play_jumps(board, start, find_lost(start), "lose")
+        board.wait_shows(lost, "lost")
+        run("xdotool", "windowactivate", "--sync", board.window[0], check=False, timeout=30)
+        key("h")
+        game.wait_window("nowin")
+        screen.shot("no-win")
+        alt_f4(game, "nowin")
+        game.wait_gone("nowin")
+        board.restart()
+        board.wait_fresh(start, "no-win-closed-board-restarts")
 
         alt_f4(game, "main")
         message = game.wait_window("message")
@@ -290,6 +332,15 @@ def wait_framed(game, window, name, control, shot):
     game.screen.shot(shot)
 
 
+def answer_by_key(game, name, control, answer):
+    """Waits for the box `name` to take the keyboard with the focus frame around its `control`,
+    answers by the key `answer`, and waits for the box to go."""
+    window = focused(game, name)
+    wait_framed(game, window, name, place(name, control), f"{name}-on-{control}")
+    key(answer)
+    game.wait_gone(name)
+
+
 def wait_changed(game, window, control, before, what):
     """Waits until the screen within `control` of `window` differs from `before`."""
     _, wx, wy, _, _ = window
@@ -344,7 +395,21 @@ def scenario_keyboard_only(game, args):
         ring.jump(win[0])
         board.wait_shows(play(holes, win[0]), f"jumped-again-after-{undo}")
     key("r")
-    board.wait_fresh(start, "restarted-by-r")
+    fresh = board.wait_fresh(start, "restarted-by-r")
+
+    # A board that cannot be won: H shows the no-win message with the keyboard on its OK, and
+    # Enter answers it; R again for a fresh board.
+    lost = start_board(start)
+    for move in find_lost(start):
+        ring.jump(move)
+        lost = play(lost, move)
+        board.wait_shows(lost, "lose-by-keys")
+    wait_clock(game, board, board.clock_region(fresh))
+    key("h")
+    answer_by_key(game, "nowin", "ok", "Return")
+    focused(game, "main")
+    key("r")
+    board.wait_fresh(start, "restarted-after-no-win")
 
     # F1 and Esc; Ctrl+Q, Esc and the answers N and Esc; the menu key to the options, and Esc.
     key("F1")
@@ -361,6 +426,16 @@ def scenario_keyboard_only(game, args):
     key("Next")
     wait_changed(game, help_window, text, top, "the help text to page down")
     check(region_of(game, help_window, text) != bottom, "Page Down from the start is not the end")
+    key("Escape")
+    game.wait_gone("help")
+    # Without a help file: the missing-help box has the keyboard on its OK, Space answers it,
+    # and the empty help window takes the keyboard after it.
+    remove_help(game)
+    focused(game, "main")
+    key("F1")
+    answer_by_key(game, "nohelp", "ok", "space")
+    focused(game, "help")
+    screen.shot("help-empty-by-keys")
     key("Escape")
     game.wait_gone("help")
     # Esc and then the Enter that lands a peg: the focus is on No, the game goes on.
@@ -444,8 +519,16 @@ def scenario_keyboard_only(game, args):
     key("Z", "o", "e", "Escape")
     game.wait_gone("nameme")
     focused(game, "options")
+    # The question before a new start opens on No: Enter keeps the game, and the options keep
+    # the keyboard on the label that asked.
+    key("Tab")
+    wait_framed(game, options, "options", place("options", "new_start"), "options-on-new-start")
+    key("Return")
+    answer_by_key(game, "newstart", "no", "Return")
+    options = focused(game, "options")
+    wait_framed(game, options, "options", place("options", "new_start"), "options-back-on-new-start")
     # About and back with Esc.
-    key("Tab", "Tab")
+    key("Tab")
     wait_framed(game, options, "options", place("options", "about"), "options-on-about")
     key("Return")
     focused(game, "about")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/picturewindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,10 +19,11 @@
 
 namespace trelk {
 
-PictureWindow::PictureWindow(const char* name, const QString& title, layout::Size size, Kind kind, QWidget* parent)
+PictureWindow::PictureWindow(layout::Window window, const QString& title, layout::Size size, Kind kind, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | (kind == Kind::Taskbar ? Qt::Window : Qt::Tool)) {
   installAccessibility();
-  setObjectName(name);
+  const char* name = layout::nameOf(window);
+  setObjectName(QString::fromLatin1(name));
   // X11's WM_WINDOW_ROLE: the end-to-end runs tell the windows apart by it, whatever the title's language.
   setWindowRole(QString::fromLatin1(name));
   setWindowTitle(title);
@@ -30,6 +32,10 @@ PictureWindow::PictureWindow(const char* name, const QString& title, layout::Siz
   setAttribute(Qt::WA_TranslucentBackground);
   setMouseTracking(true);
   setFixedSize(twipSize(size));
+  // Disabling the window takes the focus from its control; enabling gives it back (changeEvent).
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && now != this && now->window() == this) lastFocus_ = now;
+  });
 }
 
 void PictureWindow::setPicture(const QString& picturePath) {
@@ -91,6 +97,13 @@ void PictureWindow::closeEvent(QCloseEvent* event) {
 }
 
 void PictureWindow::addKeys(std::initializer_list<WindowKey> keys) { keys_.insert(keys_.end(), keys); }
+
+void PictureWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && isEnabled() && !focusWidget() && lastFocus_ &&
+      lastFocus_->isVisibleTo(this))
+    lastFocus_->setFocus(Qt::OtherFocusReason);
+}
 
 void PictureWindow::keyPressEvent(QKeyEvent* event) {
   Qt::Key key = Qt::Key(event->key());

@@ -6,12 +6,14 @@
 #include <QKeyCombination>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
 #include "layout/geometry.h"
+#include "layout/windownames.h"
 #include "ui/widgets/caption.h"
 #include "ui/widgets/labels.h"
 
@@ -33,15 +35,15 @@ struct WindowKey {
 // Closing one from the desktop (Alt+F4, a window list) only asks: closeRequested() leads to
 // the answer the flow gives, which hides or unloads the window itself. The window takes the
 // keyboard when it is shown, and draws the focus frame (see ui/widgets/ring.h) around the control that
-// has it.
+// has it; disabled under a box and enabled again, it gives the keyboard back to that control.
 class PictureWindow : public QWidget {
   Q_OBJECT
  public:
   enum class Kind { Tool, Taskbar };
 
-  // A window named `name` (its objectName), of `size` in twips, called `title` by the desktop
-  // and by screen readers; its picture comes with setPicture.
-  PictureWindow(const char* name, const QString& title, layout::Size size, Kind kind = Kind::Tool,
+  // The window `window`, its objectName the table's name of it, of `size` in twips, called
+  // `title` by the desktop and by screen readers; its picture comes with setPicture.
+  PictureWindow(layout::Window window, const QString& title, layout::Size size, Kind kind = Kind::Tool,
                 QWidget* parent = nullptr);
 
   // The background picture, a resource such as ":/art/board.png"; its @2x copy is used on HiDPI
@@ -84,6 +86,7 @@ class PictureWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void applyMask();
@@ -93,6 +96,7 @@ class PictureWindow : public QWidget {
   bool shaped_ = false;
   QList<ActionLabel*> lit_;
   QWidget* firstFocus_ = nullptr;
+  QPointer<QWidget> lastFocus_;  // the control that last had the keyboard
   std::vector<WindowKey> keys_;
 };
 

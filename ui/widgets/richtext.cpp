@@ -163,16 +163,16 @@ void setRichText(const QByteArray& bytes, QTextDocument* doc) {
   fill(rtf::read(std::string_view(bytes.constData(), bytes.size())), doc);
 }
 
-bool loadRichText(const std::filesystem::path& path, QTextDocument* doc) {
+HelpLoad loadRichText(const std::filesystem::path& path, QTextDocument* doc) {
   // A FIFO would hang the help window and /dev/zero would never end: only a regular file
   // within its cap is help. Nor is a relative path read against the current directory.
-  if (!path.is_absolute()) return false;
+  if (!path.is_absolute()) return HelpLoad::Missing;
   const ReadResult file = readRegularFile(path, kMaxHelpBytes);
-  if (!file.bytes) return false;
+  if (!file.bytes) return file.failure == ReadFailure::TooLarge ? HelpLoad::TooLarge : HelpLoad::Missing;
   const rtf::Document model = rtf::read(*file.bytes);
-  if (model.paragraphs.size() > kMaxHelpParagraphs) return false;
+  if (model.paragraphs.size() > kMaxHelpParagraphs) return HelpLoad::TooLarge;
   fill(model, doc);
-  return true;
+  return HelpLoad::Shown;
 }
 
 }  // namespace trelk

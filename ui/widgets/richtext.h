@@ -46,10 +46,15 @@ std::vector<qsizetype> blockCuts(const QString& text);
 // between them and the first line's indent on the first only. REQUIRES: doc != nullptr.
 void setRichText(const QByteArray& bytes, QTextDocument* doc);
 
-// Reads the file at `path` into `doc` as setRichText does. Returns false, leaving `doc` as it
-// was, when the file cannot be found or opened, is not a regular file (links followed) or is
-// over kMaxHelpBytes, or holds more than kMaxHelpParagraphs paragraphs: all of these count as
-// a missing file. REQUIRES: doc != nullptr.
-bool loadRichText(const std::filesystem::path& path, QTextDocument* doc);
+// What became of a help file: shown, or why not, so that the player is told the truth.
+enum class HelpLoad {
+  Shown,
+  Missing,   // not found, not opened, or not a regular file (links followed)
+  TooLarge,  // over kMaxHelpBytes, or of more than kMaxHelpParagraphs paragraphs
+};
+
+// Reads the file at `path` into `doc` as setRichText does. Anything but Shown leaves `doc` as
+// it was. REQUIRES: doc != nullptr.
+HelpLoad loadRichText(const std::filesystem::path& path, QTextDocument* doc);
 
 }  // namespace trelk
