@@ -31,9 +31,12 @@ struct Rect {
 // The design's usual text size, in points (1/72 inch): the windows' captions and action labels.
 inline constexpr double kTextPoints = 9.75;
 
-// A text's box and the size of its letters in points.
+// A text's box and the size of its letters in points. `room`: how many twips wider than the box
+// a longer word may run before it shrinks, where the art leaves room for it: to the right of a
+// text set from the left, half on each side of a centred one.
 struct Text : Rect {
   double points = kTextPoints;
+  int room = 0;
 };
 
 // A white label over its black shadow copy: the same size, placed at `shadow`.

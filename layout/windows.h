@@ -63,7 +63,6 @@ inline constexpr std::array<Rect, 15> kHoles{{
     {1995, 3240, 480, 480}, {2970, 3255, 480, 480}, {2490, 4080, 480, 480},
 }};
 inline constexpr Text kMoveList{5160, 3240, 1890, 2190};
-inline constexpr Text kCountdown{{1035, 195, 3540, 360}, 14.25};
 inline constexpr Text kClock{{3360, 4725, 1470, 270}, 12};
 inline constexpr Shadowed kUndo{{630, 4725, 1455, 240}, {600, 4740}};
 inline constexpr Shadowed kRestart{{705, 5310, 600, 240}, {675, 5325}};
@@ -72,6 +71,10 @@ inline constexpr Shadowed kOptions{{2805, 5310, 690, 240}, {2775, 5325}};
 inline constexpr Shadowed kHelp{{3705, 5310, 480, 240}, {3675, 5325}};  // room to its right for a longer word
 inline constexpr Shadowed kExit{{4485, 5310, 360, 240}, {4455, 5325}};
 inline constexpr Rect kMinimise{4320, 225, 225, 180};
+// "Ready...", "Set..." and "GO!" from the left, the middle and the right of one line over the
+// board, which ends short of the minimise square and the raised rim the art gives it.
+inline constexpr int kCountdownGap = 90;
+inline constexpr Text kCountdown{{1035, 195, kMinimise.left - kCountdownGap - 1035, 360}, 14.25};
 // The hidden clock switch: it lies on green, cut away with the outline.
 inline constexpr Rect kClockSwitch{4620, 3195, 360, 180};
 }  // namespace board
@@ -161,9 +164,11 @@ inline constexpr Size kSize{3090, 1485};
 // A plain wooden plate, which the name window and the stuck offer show too.
 inline constexpr Size kPicturePixels{205, 99};
 inline constexpr double kPoints = 14.25;  // the question and its answers
-inline constexpr Shadowed kQuestion{{{1185, 195, 765, 330}, kPoints}, {1125, 210}};  // "Quit?"
-inline constexpr Shadowed kYes{{{600, 735, 555, 330}, kPoints}, {540, 750}};
-inline constexpr Shadowed kNo{{{1995, 735, 405, 330}, kPoints}, {1935, 750}};
+// Each centred, with room across the plate for a longer word at the design's size: shrunk, a
+// word would read as a doubled letter over its shadow, which lies as far off as in English.
+inline constexpr Shadowed kQuestion{{{1185, 195, 765, 330}, kPoints, 1635}, {1125, 210}};  // "Quit?"
+inline constexpr Shadowed kYes{{{600, 735, 555, 330}, kPoints, 645}, {540, 750}};
+inline constexpr Shadowed kNo{{{1995, 735, 405, 330}, kPoints, 795}, {1935, 750}};
 }  // namespace message
 
 // The stuck offer.
@@ -173,8 +178,9 @@ inline constexpr Size kSize{3075, 1485};
 inline constexpr double kPoints = 12;  // the question and its answers
 inline constexpr Text kQuestion{{270, 105, 2520, 870}, kPoints};
 inline constexpr Rect kQuestionShadow{225, 90, 2520, 945};
-inline constexpr Shadowed kYes{{{240, 1050, 420, 285}, kPoints}, {225, 1065}};
-inline constexpr Shadowed kNo{{{2385, 1050, 420, 285}, kPoints}, {2370, 1080}};
+// The answers, centred, with room for a longer word toward the middle and the plate's edge.
+inline constexpr Shadowed kYes{{{240, 1050, 420, 285}, kPoints, 380}, {225, 1065}};
+inline constexpr Shadowed kNo{{{2385, 1050, 420, 285}, kPoints, 380}, {2370, 1080}};
 }  // namespace busted
 
 // The no-win message of a hint: "No win from here. Undo or restart." and OK.

@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <QTranslator>
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <sstream>
 
 #include "layout/windows.h"
@@ -49,10 +51,78 @@ struct LaterWords {
 };
 
 const LaterWords kLaterWords[] = {
-    {"main", "Label14", "Main", {"Ready...", "Set...", "GO!"}, false},
+    {"main", "Label14", "Main", {"Ready...", "Set...", "GO!"}, true},
     {"options", "Label6", "trelk::Options", {"On", "Off"}, true},
     {"options", "Label13", "trelk::Options", {"On", "Off"}, true},
     {"options", "Label26", "trelk::Options", {"On", "Off"}, true},
+};
+
+// Labels that stand side by side, or stacked as one block: a row keeps one letter size, so no
+// label of it stands smaller (and, set from the top, higher) than its neighbours.
+struct EvenRow {
+  const char* window;
+  std::vector<const char*> labels;
+};
+
+const EvenRow kEvenRows[] = {
+    {"main", {"Label9", "Label7", "Label5", "Label3", "Label2"}},
+    {"message", {"Label4", "Label6"}},
+    {"busted", {"Label4", "Label5"}},
+    {"newstart", {"Label4", "Label6"}},
+    {"hiscore", {"Label15", "Label14"}},
+    {"options", {"Label4", "Label11", "Label24"}},
+    {"options", {"Label6", "Label13", "Label26"}},
+    {"options", {"Label15", "Label8"}},
+    {"options", {"Label17", "Label18", "Label19", "Label20", "Label21"}},
+};
+
+// Each action label with the layout's box it stands on: a click anywhere on that plate reaches it,
+// whatever the width of the word on it.
+struct Plate {
+  const char* window;
+  const char* label;
+  layout::Rect box;
+};
+
+namespace board = layout::board;
+namespace options = layout::options;
+
+const Plate kPlates[] = {
+    {"main", "Label12", board::kUndo.white},
+    {"main", "Label9", board::kRestart.white},
+    {"main", "Label7", board::kBestTimes.white},
+    {"main", "Label5", board::kOptions.white},
+    {"main", "Label3", board::kHelp.white},
+    {"main", "Label2", board::kExit.white},
+    {"main", "Timelbl", board::kClock},
+    {"message", "Label4", layout::message::kYes.white},
+    {"message", "Label6", layout::message::kNo.white},
+    {"newstart", "Label4", layout::newstart::kYes.white},
+    {"newstart", "Label6", layout::newstart::kNo.white},
+    {"nowin", "Label4", layout::nowin::kOk.white},
+    {"nohelp", "Label4", layout::nohelp::kOk.white},
+    {"help", "Label2", layout::help::kClose.white},
+    {"hiscore", "Label15", layout::hiscore::kClear.white},
+    {"hiscore", "Label14", layout::hiscore::kClose.white},
+    {"options", "Label6", options::kSwitches[0].onOff.white},
+    {"options", "Label13", options::kSwitches[1].onOff.white},
+    {"options", "Label26", options::kSwitches[2].onOff.white},
+    {"options", "Label22", options::kChangeName.white},
+    {"options", "Label9", options::kNewStart.white},
+    {"options", "Label15", options::kAbout.white},
+    {"options", "Label8", options::kClose.white},
+};
+
+// The captions whose shadow lies furthest off: shrunk, they read as a doubled first letter over
+// a shadow the size of the English one, so they keep the design's size in every language.
+struct DesignSize {
+  const char* window;
+  const char* label;
+};
+
+const DesignSize kDesignSizes[] = {
+    {"message", "Label2"}, {"message", "Label4"}, {"message", "Label6"},
+    {"busted", "Label4"},  {"busted", "Label5"},
 };
 
 
@@ -129,7 +199,48 @@ class Fit : public GuiTest, public testing::WithParamInterface<Language> {
       if (auto* shadow = qobject_cast<QLabel*>(label->property("trelkShadow").value<QObject*>())) {
         EXPECT_EQ(shadow->font(), label->font()) << GetParam().name << ": " << window->objectName().toStdString() << "."
                                                  << label->objectName().toStdString() << "'s shadow has another size";
+        // The shadow lies as far off its text as in English, whatever the word.
+        const QPoint designed = designOffset(label, shadow);
+        EXPECT_EQ(textRect(shadow, shadow->text()).topLeft() - textRect(label, label->text()).topLeft(), designed)
+            << GetParam().name << ": " << window->objectName().toStdString() << "." << label->objectName().toStdString()
+            << "'s shadow moved off the design's offset";
       }
+    }
+    expectRowsEven(window);
+    if (!GetParam().strict) return;
+    for (const DesignSize& d : kDesignSizes) {
+      if (window->objectName() != QLatin1String(d.window)) continue;
+      auto* label = child<QLabel>(window, d.label);
+      ASSERT_NE(label, nullptr) << d.label;
+      EXPECT_DOUBLE_EQ(label->font().pointSizeF(), designPoints(label))
+          << GetParam().name << ": \"" << label->text().toStdString() << "\" in " << d.window << "." << d.label
+          << " was shrunk under its shadow";
+    }
+  }
+
+  // Where the design puts a shadow against its text: the offset of their boxes' left edges, or
+  // of their middles for centred text.
+  static QPoint designOffset(const QLabel* white, const QLabel* shadow) {
+    const QRect w = labelBox(white), s = labelBox(shadow);
+    if (white->alignment() & Qt::AlignHCenter) return {s.center().x() - w.center().x(), s.top() - w.top()};
+    return s.topLeft() - w.topLeft();
+  }
+
+  static double designPoints(const QLabel* label) { return label->property("trelkPoints").toDouble(); }
+
+  // Each row of `window` in kEvenRows takes one size.
+  void expectRowsEven(QWidget* window) {
+    for (const EvenRow& row : kEvenRows) {
+      if (window->objectName() != QLatin1String(row.window)) continue;
+      std::ostringstream sizes;
+      std::set<double> points;
+      for (const char* name : row.labels) {
+        auto* label = child<QLabel>(window, name);
+        ASSERT_NE(label, nullptr) << name;
+        points.insert(label->font().pointSizeF());
+        sizes << " " << name << " \"" << label->text().toStdString() << "\" " << label->font().pointSizeF() << " pt";
+      }
+      EXPECT_EQ(points.size(), 1u) << GetParam().name << ": a row of " << row.window << " is uneven:" << sizes.str();
     }
   }
 
@@ -151,10 +262,13 @@ class Fit : public GuiTest, public testing::WithParamInterface<Language> {
         label->setText(text);
       }
       expectFits(label, text, labelBox(label), std::string(w.window) + "." + w.label);
+      if (w.caption) expectRowsEven(window);
     }
     if (w.caption) setCaption(label, before);
     else label->setText(before);
   }
+
+  void visitWindows(const std::function<void(QWidget*)>& check);
 
   std::unique_ptr<QTranslator> translator_;
 };
@@ -166,35 +280,36 @@ TEST_P(Fit, TheWindowsFontIsTheLayoutsFace) {
   EXPECT_EQ(info.family(), QString::fromLatin1(layout::kFontFamily));
 }
 
-TEST_P(Fit, EveryLabelOfEveryWindowFitsItsBox) {
+// Opens every window in turn, as a game does, and hands each to `check`.
+void Fit::visitWindows(const std::function<void(QWidget*)>& check) {
   app->start();
-  expectLabelsFit(app->title());
+  check(app->title());
   app->splashDone();
   flush();
-  expectLabelsFit(app->nameme());
+  check(app->nameme());
   app->nameEntered(QStringLiteral("Ann"));
   flush();
-  expectLabelsFit(app->menu());
+  check(app->menu());
   click(child(app->menu(), "Label1(0)"));
   ASSERT_NE(boardWindow(), nullptr);
-  expectLabelsFit(boardWindow());
+  check(boardWindow());
   app->askQuit();
   flush();
-  expectLabelsFit(app->message());
+  check(app->message());
   app->quitNo();
   flush();
   app->noWin();
   flush();
-  expectLabelsFit(app->nowin());
+  check(app->nowin());
   app->noWinSeen();
   flush();
   // No help.rtf in the test's folder: the missing-help box, then the empty help window.
   app->openHelp();
   flush();
-  expectLabelsFit(app->nohelp());
+  check(app->nohelp());
   app->helpMissingSeen();
   flush();
-  expectLabelsFit(app->help());
+  check(app->help());
   app->helpClosed();
   flush();
   // A help file over its cap: the box says it is too large, in longer words.
@@ -202,34 +317,80 @@ TEST_P(Fit, EveryLabelOfEveryWindowFitsItsBox) {
   app->openHelp();
   flush();
   ASSERT_EQ(app->help()->loaded(), HelpLoad::TooLarge);
-  expectLabelsFit(app->nohelp());
+  check(app->nohelp());
   app->helpMissingSeen();
   flush();
   app->helpClosed();
   flush();
   app->openBestTimes();
   flush();
-  expectLabelsFit(app->hiscore());
+  check(app->hiscore());
   app->bestTimesClosed();
   flush();
   app->openOptions();
   flush();
-  expectLabelsFit(app->options());
-  for (const LaterWords& w : kLaterWords)
-    if (std::string(w.window) == "options") expectLaterWordsFit(app->options(), w);
+  check(app->options());
   app->chooseNewStart();
   flush();
-  expectLabelsFit(app->newstart());
+  check(app->newstart());
   app->newStartNo();
   flush();
   app->openAbout();
   flush();
-  expectLabelsFit(app->about());
+  check(app->about());
   app->aboutClosed();
   app->optionsClosed();
   flush();
-  for (const LaterWords& w : kLaterWords)
-    if (std::string(w.window) == "main") expectLaterWordsFit(boardWindow(), w);
+}
+
+TEST_P(Fit, EveryLabelOfEveryWindowFitsItsBox) {
+  visitWindows([this](QWidget* window) {
+    expectLabelsFit(window);
+    for (const LaterWords& w : kLaterWords)
+      if (window->objectName() == QLatin1String(w.window)) expectLaterWordsFit(window, w);
+  });
+}
+
+// In French a click in the middle of the undo plate did nothing: the label had shrunk to its
+// short word "annuler", and only a click on the word undid.
+TEST_P(Fit, EveryActionLabelTakesClicksOnItsWholePlate) {
+  visitWindows([this](QWidget* window) {
+    for (const Plate& plate : kPlates) {
+      if (window->objectName() != QLatin1String(plate.window)) continue;
+      QWidget* label = child(window, plate.label);
+      ASSERT_NE(label, nullptr) << plate.label;
+      const QRect box = twipRect(plate.box).adjusted(1, 1, -1, -1);
+      for (const QPoint at : {box.center(), box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        EXPECT_EQ(window->childAt(at), label)
+            << GetParam().name << ": " << plate.window << "." << plate.label << " \""
+            << qobject_cast<QLabel*>(label)->text().toStdString() << "\" takes no click at " << at.x() << "," << at.y()
+            << " of its plate " << describe(box);
+    }
+  });
+}
+
+// The count-in's words, set from the left, the middle and the right of their line, keep clear
+// of the minimise square and the raised rim the art gives it.
+TEST_P(Fit, TheCountInKeepsClearOfTheMinimiseSquare) {
+  toBoard(0);
+  auto* countdown = child<QLabel>(boardWindow(), "Label14");
+  QWidget* minimise = child(boardWindow(), "Label15");
+  ASSERT_NE(countdown, nullptr);
+  ASSERT_NE(minimise, nullptr);
+  const QRect square = minimise->geometry().adjusted(-2, -2, 2, 2);
+  // Each step the countdown's timer shows, until it has shown GO!
+  std::set<QString> shown;
+  for (int tick = 0; tick < 4 && shown.size() < 3; ++tick) {
+    if (tick > 0) app->game().countdownTick(now);
+    if (!countdown->isVisible()) continue;
+    shown.insert(countdown->text());
+    const QRect drawn = textRect(countdown, countdown->text());
+    EXPECT_FALSE(drawn.intersects(square)) << GetParam().name << ": \"" << countdown->text().toStdString()
+                                           << "\" drawn at " << describe(drawn) << " over the minimise square "
+                                           << describe(square);
+    expectFits(countdown, countdown->text(), labelBox(countdown), "main.Label14");
+  }
+  EXPECT_EQ(shown.size(), 3u) << "the countdown did not show its three steps";
 }
 
 TEST_P(Fit, TheStuckOfferFitsItsBox) {

@@ -31,6 +31,7 @@ Hiscore::Hiscore(App& app) : PictureWindow(layout::Window::Hiscore, tr("Best Tim
                   {{{"Label14", tr("Close"), hiscore::kClose.white, true, kWhite, true, centred}, "Label13",
                     hiscore::kClose.shadow},
                    &App::bestTimesClosed}});
+  evenRow(actions);
   for (ActionLabel* action : actions) takeFocusByTab(action);
   // Close first: an Enter straight away must not wipe the list.
   setFirstFocus(actions.back());

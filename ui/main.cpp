@@ -91,7 +91,8 @@ Main::Main(App& app)
   connect(addAction({{"Label12", tr("undo last move"), board::kUndo.white, true, kWhite}, "Label13",
                      board::kUndo.shadow}),
           &ActionLabel::clicked, this, &Main::undo);
-  addFlowActions(
+  // The bar of actions under the board: one row, one size.
+  evenRow(addFlowActions(
       *this, app,
       {{{{"Label9", tr("restart"), board::kRestart.white, true, kWhite}, "Label10", board::kRestart.shadow},
         &App::restart},
@@ -100,7 +101,7 @@ Main::Main(App& app)
        {{{"Label5", tr("options"), board::kOptions.white, true, kWhite}, "Label6", board::kOptions.shadow},
         &App::openOptions},
        {{{"Label3", tr("help"), board::kHelp.white, true, kWhite}, "Label4", board::kHelp.shadow}, &App::openHelp},
-       {{{"Label2", tr("exit"), board::kExit.white, true, kWhite}, "Label1", board::kExit.shadow}, &App::askQuit}});
+       {{{"Label2", tr("exit"), board::kExit.white, true, kWhite}, "Label1", board::kExit.shadow}, &App::askQuit}}));
 
   auto* minimise = new ClickSpot(this, QStringLiteral("Label15"), twipRect(board::kMinimise));
   minimise->setToolTip(tr("Minimize"));
@@ -308,8 +309,8 @@ void Main::clockShown(const std::string& text) {
 void Main::countdownChanged(CountdownShows shows) {
   if (!countdownVisible(shows)) trace("clock-start");  // the countdown's end
   countdown_->setVisible(countdownVisible(shows));
-  countdown_->setText(countdownText(shows));
   countdown_->setAlignment(countdownAlignment(shows) | Qt::AlignTop);
+  setCaption(countdown_, countdownText(shows));
 }
 
 void Main::timersChanged(bool countdownRunning, bool clockRunning) {

@@ -111,18 +111,21 @@ Options::Options(App& app) : PictureWindow(layout::Window::Options, tr("Options"
     colours_[static_cast<std::size_t>(n - 1)] = image;
     connect(image, &ClickSpot::clicked, this, [this, n] { chooseColour(n); });
     // The black name is the coloured one's shadow; the picture carries the name.
-    hideFromScreenReaders(addLabel(this, {c.black, tr(c.text), {place.name.shadowRect(), place.name.white.points}, true, kBlack}));
     colourNames_[static_cast<std::size_t>(n - 1)] =
-        addLabel(this, {peg.name, tr(c.text), place.name.white, true, QColor(peg.label.red, peg.label.green, peg.label.blue)});
+        addShadowed(this, {peg.name, tr(c.text), place.name.white, true, QColor(peg.label.red, peg.label.green, peg.label.blue)},
+                    c.black, place.name.shadow);
     // A reader hears the chosen colour as the checked one of the five, not as a caption.
     hideFromScreenReaders(colourNames_[static_cast<std::size_t>(n - 1)]);
   }
 
+  evenRow(std::vector<QLabel*>(colourNames_.begin(), colourNames_.end()));
+
+  std::vector<QLabel*> captions;
   for (std::size_t i = 0; i < std::size(kSwitches); ++i) {
     const Switch& s = kSwitches[i];
     const options::Switch& place = options::kSwitches[i];
-    addShadowed(this, {s.caption, tr(s.text), place.caption.white, true, kWhite}, s.captionShadow,
-                place.caption.shadow);
+    captions.push_back(addShadowed(this, {s.caption, tr(s.text), place.caption.white, true, kWhite}, s.captionShadow,
+                                   place.caption.shadow));
     ActionLabel* onOff = addShadowedClick(this, {s.onOff, tr("On"), place.onOff.white, true, kWhite},
                                           s.onOffShadow, place.onOff.shadow);
     onOff->setAccessibleRole(QAccessible::CheckBox);
@@ -137,6 +140,10 @@ Options::Options(App& app) : PictureWindow(layout::Window::Options, tr("Options"
     });
   }
 
+  // The switches stand as one block: their captions take one size, their words another.
+  evenRow(captions);
+  evenRow(std::vector<QLabel*>(switches_.begin(), switches_.end()));
+
   const std::vector<ActionLabel*> actions = addFlowActions(
       *this, app,
       {{{{"Label22", tr("Change player name"), options::kChangeName.white, true, kWhite}, "Label23",
@@ -150,6 +157,8 @@ Options::Options(App& app) : PictureWindow(layout::Window::Options, tr("Options"
        {{{"Label8", tr("Close"), options::kClose.white, true, kWhite}, "Label7", options::kClose.shadow},
         &App::optionsClosed}});
   for (ActionLabel* action : actions) takeFocusByTab(action);
+  // About and Close stand on the bar under the shield.
+  evenRow(std::vector<ActionLabel*>{actions[2], actions[3]});
   addKeys({{Qt::Key_Escape, [&app] { app.optionsClosed(); }}});
   connect(this, &PictureWindow::closeRequested, &app, &App::optionsCloseRequested);
 }

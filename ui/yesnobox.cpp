@@ -26,6 +26,7 @@ YesNoBox::YesNoBox(App& app, layout::Window window, const QString& title, const 
     : YesNoBox(app, window, title, picture, size, words) {
   ActionLabel* yesLabel = addAnswer(app, yes, tr("Yes"));
   ActionLabel* noLabel = addAnswer(app, no, tr("No"));
+  evenRow(std::vector<ActionLabel*>{yesLabel, noLabel});
   setFirstFocus(start == Start::Yes ? yesLabel : noLabel);
   addFocusArrows();
   addKeys({{Qt::Key_Y, [&app, run = yes.handler] { (app.*run)(); }},

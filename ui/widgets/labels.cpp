@@ -2,6 +2,8 @@
 #include "ui/widgets/labels.h"
 
 #include <QMouseEvent>
+#include <QPointer>
+#include <algorithm>
 
 #include "layout/windows.h"
 
@@ -15,8 +17,17 @@ namespace {
 const char* const kAutoSize = "trelkAutoSize";
 const char* const kShadow = "trelkShadow";
 const char* const kBox = "trelkBox";
+const char* const kRoom = "trelkRoom";
 const char* const kPoints = "trelkPoints";
 const char* const kWrap = "trelkWrap";
+const char* const kRow = "trelkRow";
+
+// The labels of one even row, owned by their window.
+class EvenRow : public QObject {
+ public:
+  using QObject::QObject;
+  std::vector<QPointer<QLabel>> labels;
+};
 
 // Whether `text`, drawn in `font` as `label` draws it (wrapped at the box's width when `wrap`),
 // lies inside a box of `size`: a word wider than the box is never inside.
@@ -27,39 +38,87 @@ bool textFits(const QLabel* label, const QFont& font, bool wrap, const QString& 
   return need.width() <= size.width() && need.height() <= size.height();
 }
 
-// The label's font and wrap as the window's design gives them, or, for a text that does not fit
-// its box so, the rule: a second line where the box holds two, else a smaller size down to
-// kFloorPoints. A text that fits keeps the design's look exactly.
-void chooseLook(QLabel* label) {
-  const QVariant boxValue = label->property(kBox);
-  if (!boxValue.isValid()) return;
-  const QRect box = boxValue.toRect();
+struct Look {
+  QFont font;
+  bool wrap;
+};
+
+// The label's font and wrap at `points` at most: as the window's design gives them, or, for a
+// text that does not fit its room so, the rule: a second line where the room holds two, else a
+// smaller size down to kFloorPoints. A text that fits keeps the design's look exactly.
+Look chooseLook(const QLabel* label, double points) {
+  const QRect room = label->property(kRoom).toRect();
   QFont font = label->font();
-  font.setPointSizeF(label->property(kPoints).toDouble());
+  font.setPointSizeF(points);
   bool wrap = label->property(kWrap).toBool();
   const QString text = label->text();
-  if (!textFits(label, font, wrap, text, box.size())) {
+  if (!textFits(label, font, wrap, text, room.size())) {
     const bool twoLines = text.contains(QLatin1Char(' ')) || text.contains(QLatin1Char('\n'));
-    if (twoLines && QFontMetrics(font).lineSpacing() * 2 <= box.height()) wrap = true;
-    while (!textFits(label, font, wrap, text, box.size()) && font.pointSizeF() - kPointStep >= kFloorPoints - 1e-9) {
+    if (twoLines && QFontMetrics(font).lineSpacing() * 2 <= room.height()) wrap = true;
+    while (!textFits(label, font, wrap, text, room.size()) && font.pointSizeF() - kPointStep >= kFloorPoints - 1e-9) {
       font.setPointSizeF(font.pointSizeF() - kPointStep);
-      if (!wrap && twoLines && QFontMetrics(font).lineSpacing() * 2 <= box.height()) wrap = true;
+      if (!wrap && twoLines && QFontMetrics(font).lineSpacing() * 2 <= room.height()) wrap = true;
     }
   }
-  if (label->font() != font) label->setFont(font);
-  label->setWordWrap(wrap);
-  // A text on more lines than the design's takes the whole box, whose width it was wrapped to.
-  if (wrap && !label->property(kWrap).toBool()) label->setGeometry(box);
+  return {font, wrap};
 }
 
+// Where a label's text is anchored: its left edge, or its middle when centred.
+QPoint anchor(const QLabel* label, const QRect& r) {
+  return {(label->alignment() & Qt::AlignHCenter) ? r.center().x() : r.left(), r.top()};
+}
+
+// A shadow copy takes its white label's look and lies off it as the design's two boxes do.
+void follow(QLabel* shadow, const QLabel* white) {
+  if (shadow->font() != white->font()) shadow->setFont(white->font());
+  shadow->setWordWrap(white->wordWrap());
+  const QPoint offset =
+      anchor(white, shadow->property(kBox).toRect()) - anchor(white, white->property(kBox).toRect());
+  shadow->setGeometry(white->geometry().translated(offset));
+}
+
+// Gives `label` its look and its place: its box at least, so a click anywhere on its plate
+// counts whatever the word's width, and the text's extent where it runs past the box.
+void apply(QLabel* label, const Look& look) {
+  if (label->font() != look.font) label->setFont(look.font);
+  label->setWordWrap(look.wrap);
+  const QRect box = label->property(kBox).toRect(), room = label->property(kRoom).toRect();
+  if (look.wrap && !label->property(kWrap).toBool()) {
+    // A text on more lines than the design's takes the whole room, whose width it was wrapped to.
+    label->setGeometry(room);
+  } else if (label->property(kAutoSize).toBool()) {
+    const QRect text = QFontMetrics(look.font).boundingRect(room, int(label->alignment()), label->text());
+    label->setGeometry(label->text().isEmpty() ? box : box.united(text));
+  } else {
+    label->setGeometry(box);
+  }
+  if (auto* shadow = qobject_cast<QLabel*>(label->property(kShadow).value<QObject*>())) follow(shadow, label);
+}
+
+double designPoints(const QLabel* label) { return label->property(kPoints).toDouble(); }
+
 void fit(QLabel* label) {
-  chooseLook(label);
-  if (!label->property(kAutoSize).toBool()) return;
-  if (label->wordWrap() && !label->property(kWrap).toBool()) return;
-  const QPoint centre = label->geometry().center();
-  const bool centred = label->alignment() & Qt::AlignHCenter;
-  label->adjustSize();
-  if (centred) label->move(centre.x() - label->width() / 2, label->y());
+  if (!label->property(kBox).isValid()) return;
+  auto* row = dynamic_cast<EvenRow*>(label->property(kRow).value<QObject*>());
+  if (!row) {
+    apply(label, chooseLook(label, designPoints(label)));
+    return;
+  }
+  // Each alone first; then all at the smallest size any of them needed.
+  double even = designPoints(label);
+  for (QLabel* other : row->labels)
+    if (other) even = std::min(even, chooseLook(other, designPoints(other)).font.pointSizeF());
+  for (QLabel* other : row->labels)
+    if (other) apply(other, chooseLook(other, std::min(designPoints(other), even)));
+}
+
+// The room a text may take before it shrinks: the box widened by the layout's room, to the right
+// of a text set from the left, on both sides of a centred one.
+QRect roomOf(const LabelRow& row) {
+  layout::Rect room = row.place;
+  room.width += row.place.room;
+  if (row.align & Qt::AlignHCenter) room.left -= row.place.room / 2;
+  return twipRect(room);
 }
 
 void setUp(QLabel* label, const LabelRow& row) {
@@ -75,6 +134,7 @@ void setUp(QLabel* label, const LabelRow& row) {
   label->setGeometry(twipRect(row.place));
   label->setProperty(kAutoSize, row.autoSize);
   label->setProperty(kBox, twipRect(row.place));
+  label->setProperty(kRoom, roomOf(row));
   label->setProperty(kPoints, row.place.points);
   label->setProperty(kWrap, row.wrap);
   setTextColour(label, row.colour);
@@ -99,8 +159,8 @@ void setTextColour(QLabel* label, const QColor& colour) {
 QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
 QRect labelBox(const QLabel* label) {
-  const QVariant box = label->property(kBox);
-  return box.isValid() ? box.toRect() : label->geometry();
+  const QVariant room = label->property(kRoom);
+  return room.isValid() ? room.toRect() : label->geometry();
 }
 
 QLabel* addLabel(QWidget* parent, const LabelRow& row) {
@@ -148,7 +208,7 @@ namespace {
 QLabel* addShadow(QWidget* parent, const LabelRow& white, const char* shadowName, const layout::Rect& place) {
   LabelRow shadow = white;
   shadow.name = shadowName;
-  shadow.place = {place, white.place.points};
+  shadow.place = {place, white.place.points, white.place.room};
   shadow.colour = kBlack;
   QLabel* label = addLabel(parent, shadow);
   hideFromScreenReaders(label);
@@ -162,6 +222,7 @@ Label* addPair(QWidget* parent, Label* (*add)(QWidget*, const LabelRow&), const 
   QLabel* shadow = addShadow(parent, white, shadowName, shadowPlace);
   Label* label = add(parent, white);
   label->setProperty(kShadow, QVariant::fromValue(static_cast<QObject*>(shadow)));
+  fit(label);
   return label;
 }
 
@@ -192,11 +253,18 @@ ActionLabel* addShadowedClick(QWidget* parent, const LabelRow& white, const char
 
 void setCaption(QLabel* label, const QString& text) {
   label->setText(text);
+  if (auto* shadow = qobject_cast<QLabel*>(label->property(kShadow).value<QObject*>())) shadow->setText(text);
   fit(label);
-  if (auto* shadow = qobject_cast<QLabel*>(label->property(kShadow).value<QObject*>())) {
-    shadow->setText(text);
-    fit(shadow);
+}
+
+void evenRow(const std::vector<QLabel*>& labels) {
+  if (labels.empty()) return;
+  auto* row = new EvenRow(labels.front()->parentWidget());
+  for (QLabel* label : labels) {
+    row->labels.emplace_back(label);
+    label->setProperty(kRow, QVariant::fromValue(static_cast<QObject*>(row)));
   }
+  fit(labels.front());
 }
 
 }  // namespace trelk

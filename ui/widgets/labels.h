@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QLabel>
+#include <vector>
 
 #include "layout/geometry.h"
 #include "ui/widgets/clickable.h"
@@ -45,10 +46,14 @@ void setTextColour(QLabel* label, const QColor& colour);
 QColor textColour(const QLabel* label);
 
 // Every label made here keeps its row's place as its box: its text, whatever the language,
-// lies inside it. A text that does not fit at the row's size goes onto a second line where the
-// box is tall enough for two, else shrinks by kPointStep down to kFloorPoints (wrapping as soon
-// as the smaller lines fit twice); a word is never cut. A text that fits looks as the row says.
-// The box a label keeps (its geometry for a label not made here), in its window's pixels.
+// lies inside it, or inside the wider room the layout gives it (layout::Text::room). A text that
+// does not fit at the row's size goes onto a second line where the room is tall enough for two,
+// else shrinks by kPointStep down to kFloorPoints (wrapping as soon as the smaller lines fit
+// twice); a word is never cut. A text that fits looks as the row says. The label covers its box
+// whatever its word's width, so a click anywhere on it counts, and the text where it runs past.
+// A shadow copy takes its white label's size and lies off it as in the design.
+// The box a label's text must lie in (its room; its geometry for a label not made here), in its
+// window's pixels.
 QRect labelBox(const QLabel* label);
 
 // Creates a plain label from its row.
@@ -102,5 +107,14 @@ ActionLabel* addShadowedClick(QWidget* parent, const LabelRow& white, const char
 
 // Sets the caption of a label and of its shadow copy, keeping auto-size labels fitted.
 void setCaption(QLabel* label, const QString& text);
+
+// Labels that stand side by side, or stacked as one block: each fits as the rule above says,
+// then all take the smallest size any of them needed, so no word of the row stands smaller than
+// its neighbours; a caption set later keeps the row so. REQUIRES: labels made here, one parent.
+void evenRow(const std::vector<QLabel*>& labels);
+template <class Label>
+void evenRow(const std::vector<Label*>& labels) {
+  evenRow(std::vector<QLabel*>(labels.begin(), labels.end()));
+}
 
 }  // namespace trelk
