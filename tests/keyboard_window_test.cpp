@@ -8,6 +8,7 @@
 #include "assets/art.h"
 #include "tests/board_helpers.h"
 #include "tests/gui_fixture.h"
+#include "ui/platform/language.h"
 #include "ui/widgets/ring.h"
 
 namespace trelk::test {
@@ -432,6 +433,99 @@ INSTANTIATE_TEST_SUITE_P(Keys, StuckOfferKeys,
                                          AnswerCase{"TabEnter", {Qt::Key_Tab, Qt::Key_Return}, false},
                                          AnswerCase{"RightSpace", {Qt::Key_Right, Qt::Key_Space}, false}),
                          rowName<AnswerCase>);
+
+// The keys a player of each language presses for Yes and No: the initials of the words on the
+// box, and Y and N besides, in every language.
+struct LanguageKeys {
+  const char* name;
+  Qt::Key yes;
+  Qt::Key no;
+};
+void PrintTo(const LanguageKeys& k, std::ostream* out) { *out << k.name; }
+
+// Quit?, the stuck offer and the new-start question answered only to Y and N: a German player
+// pressed J, a French player O, and nothing happened.
+class YesNoKeys : public Keyboard, public testing::WithParamInterface<LanguageKeys> {
+ public:
+  void SetUp() override {
+    if (std::string(GetParam().name) != "en") {
+      ASSERT_EQ(useLanguage({QString::fromLatin1(GetParam().name)}), QString::fromLatin1(GetParam().name));
+    }
+    Keyboard::SetUp();
+  }
+  void TearDown() override {
+    Keyboard::TearDown();
+    useLanguage({});
+  }
+};
+
+TEST_P(YesNoKeys, QuitAnswersTheInitialsAndYAndN) {
+  toBoard(0);
+  QSignalSpy ended(app.get(), &App::ended);
+  for (const Qt::Key no : {GetParam().no, Qt::Key_N}) {
+    app->askQuit();
+    flush();
+    ASSERT_NE(app->message(), nullptr);
+    key(app->message(), no);
+    EXPECT_EQ(visibleWindows(), Names{"main"}) << QKeySequence(no).toString().toStdString();
+  }
+  EXPECT_EQ(ended.count(), 0);
+  app->askQuit();
+  flush();
+  key(app->message(), GetParam().yes);
+  EXPECT_EQ(ended.count(), 1) << GetParam().name << ": " << QKeySequence(GetParam().yes).toString().toStdString()
+                              << " did not say Yes to Quit?";
+}
+
+TEST_P(YesNoKeys, QuitAnswersYInEveryLanguage) {
+  toBoard(0);
+  QSignalSpy ended(app.get(), &App::ended);
+  app->askQuit();
+  flush();
+  key(app->message(), Qt::Key_Y);
+  EXPECT_EQ(ended.count(), 1);
+}
+
+TEST_P(YesNoKeys, TheStuckOfferAnswersTheInitials) {
+  for (const auto& [press, yes] : {std::pair{GetParam().no, false}, std::pair{GetParam().yes, true}}) {
+    SCOPED_TRACE(QKeySequence(press).toString().toStdString());
+    makeApp();
+    toBoard(0);
+    setPosition(board("oo............o"));
+    clickHole(0);
+    clickHole(2);
+    ASSERT_NE(app->busted(), nullptr);
+    key(app->busted(), press);
+    EXPECT_EQ(app->busted(), nullptr) << GetParam().name << ": the stuck offer is still up";
+    EXPECT_EQ(app->game().play().stuckdeclined, !yes);
+  }
+}
+
+TEST_P(YesNoKeys, TheNewStartQuestionAnswersTheInitials) {
+  openOptions();
+  app->chooseNewStart();
+  flush();
+  ASSERT_NE(app->newstart(), nullptr);
+  key(app->newstart(), GetParam().no);
+  EXPECT_EQ(app->newstart(), nullptr) << GetParam().name << ": No's initial left the question up";
+  EXPECT_EQ(visibleWindows(), Names{"options"});
+  app->chooseNewStart();
+  flush();
+  ASSERT_NE(app->newstart(), nullptr);
+  key(app->newstart(), GetParam().yes);
+  EXPECT_EQ(visibleWindows(), Names{"menu"}) << GetParam().name << ": Yes's initial chose no new start";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, YesNoKeys,
+                         testing::Values(LanguageKeys{"en", Qt::Key_Y, Qt::Key_N},
+                                         LanguageKeys{"de", Qt::Key_J, Qt::Key_N},
+                                         LanguageKeys{"fr", Qt::Key_O, Qt::Key_N},
+                                         LanguageKeys{"es", Qt::Key_S, Qt::Key_N},
+                                         LanguageKeys{"it", Qt::Key_S, Qt::Key_N},
+                                         LanguageKeys{"pt_BR", Qt::Key_S, Qt::Key_N},
+                                         LanguageKeys{"nl", Qt::Key_J, Qt::Key_N},
+                                         LanguageKeys{"pl", Qt::Key_T, Qt::Key_N}),
+                         [](const testing::TestParamInfo<LanguageKeys>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace trelk::test

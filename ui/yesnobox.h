@@ -42,7 +42,9 @@ class YesNoBox : public PictureWindow {
   // The box `window`, of `size` on `picture`, called `title`: its words over their shadows,
   // then "Yes" and "No" in bold at their places' sizes, both reached by Tab, Shift+Tab and the
   // arrow keys, the focus on `start`. A click, or Space or Enter on the focused one, answers; Y
-  // and N answer Yes and No at once, Esc and a close request from the desktop No.
+  // and N answer Yes and No at once in every language, and so do the initials of the translated
+  // words where they clash with no other key (J in German, O in French, S in Spanish, T in
+  // Polish); Esc and a close request from the desktop answer No.
   YesNoBox(App& app, layout::Window window, const QString& title, const char* picture, layout::Size size,
            std::initializer_list<Words> words, const Answer& yes, const Answer& no, Start start);
   // A notice: its words, then "OK" alone in bold at its place's size, which has the focus. A
